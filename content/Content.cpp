@@ -1,0 +1,5 @@
+#include "content/Content.h"
+
+namespace content {
+void RegisterAll() {}
+}  // namespace content

@@ -1,0 +1,200 @@
+#pragma once
+// Scene objects with a transform, ordered children and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Scene;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    GameObject* gameObject() const { return owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& degrees);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    void SetForward(const Vector3& dir);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vec3::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vec3::up);
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // With worldPositionStays the world pose is kept, otherwise the local one.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a path of names such as "background/progress/Bar".
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0.f};
+    Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
+    Vector3 localScale_{1.f};
+};
+
+class GameObject final : public Object {
+public:
+    // Creates an object at the top of the active scene (or of the scene being built).
+    static GameObject* Create(std::string name = "GameObject");
+    // First active object with that name in the loaded scenes; skips destroyed ones.
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Scene* scene() const { return scene_; }
+
+    // Adds a component; returns nullptr when the type refuses a second one.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        if constexpr (!T::kAllowMultiple) {
+            if (GetComponent<T>()) return nullptr;
+        }
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        }
+        return out;
+    }
+    // Depth-first from this object; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children_) {
+            if (T* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g;
+             g = g->transform_.parent_ ? g->transform_.parent_->gameObject() : nullptr) {
+            if (T* t = g->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> c);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+        }
+        for (Transform* child : transform_.children_) {
+            child->gameObject()->CollectInChildren<T>(out, includeInactive);
+        }
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool awakePending_ = false;  // built while callbacks were held back
+    Scene* scene_ = nullptr;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Deferred to the end of the frame; destroying a dead or marked object does nothing.
+void Destroy(Object* object);
+void Destroy(Object* object, float delaySeconds);
+// Destroys at once, with callbacks; for tests and teardown.
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace platform
