@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 Engine* gCurrent = nullptr;
+uint64_t gNextSerial = 1;
 }
 
 struct Engine::RoutineEntry {
@@ -44,6 +45,7 @@ struct Engine::InvokeEntry {
 Engine::Engine() {
     if (gCurrent) Log::Error("A second engine was created; the first is replaced");
     gCurrent = this;
+    serial_ = gNextSerial++;
     Log::MarkMainThread();
     tweens_ = std::make_unique<TweenRunner>();
     persistentScene_ = std::make_unique<Scene>();

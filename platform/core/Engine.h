@@ -40,6 +40,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Distinct for every engine made in this process (tests make many).
+    uint64_t serial() const { return serial_; }
 
     // Runs one frame advancing the clock by frameSeconds (unscaled).
     void Frame(float frameSeconds);
@@ -165,6 +167,7 @@ private:
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     int buildDepth_ = 0;
+    uint64_t serial_ = 0;
     uint64_t nextRoutineId_ = 1;
     bool paused_ = false;
     bool quitNotified_ = false;
