@@ -82,7 +82,9 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); 
 void Engine::Frame(float frameSeconds) {
     Log::FlushPending();
     if (paused_) {
-        // Like a phone app behind a full-screen ad: nothing of the game runs.
+        // Like a phone app behind a full-screen ad: nothing of the game runs,
+        // only real time goes on.
+        clock.unscaledTime += frameSeconds;
         for (auto* s : systems_) s->BeginFrame();
         for (auto* s : systems_) s->Render();
         for (auto* s : systems_) s->EndFrame();
