@@ -1,0 +1,7 @@
+#include "platform/storage/KeyValueStore.h"
+
+namespace platform {
+
+KeyValueStore::~KeyValueStore() = default;
+
+}  // namespace platform
