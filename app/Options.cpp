@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
+           "  --headless   run without a window, as fast as the CPU allows\n"
+           "  --seconds N  game seconds the headless run covers (default 10)\n"
+           "  --seed S     seed of the random source (default 1)\n"
+           "  --data-dir D folder of the profile store (default: the user's data folder)\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                if (error) *error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            const std::string* v = value("--seconds");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.seconds) || o.seconds < 0.f) {
+                if (error) *error = "--seconds takes a number of seconds, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.seed)) {
+                if (error) *error = "--seed takes a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else {
+            if (error) *error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

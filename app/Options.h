@@ -1,0 +1,22 @@
+#pragma once
+// Command line of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    float seconds = 10.f;        // game time the headless run covers
+    float frameSeconds = 1.f / 60.f;
+    unsigned seed = 1;
+    std::string dataDir;         // empty: the user's data folder
+    bool help = false;
+};
+
+// Returns none and fills error for a malformed command line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+const char* Usage();
+
+}  // namespace app
