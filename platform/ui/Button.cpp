@@ -1,0 +1,7 @@
+#include "platform/ui/Button.h"
+
+namespace platform {
+
+bool Button::IsInteractable() const { return interactable && isActiveAndEnabled(); }
+
+}  // namespace platform

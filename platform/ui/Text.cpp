@@ -1,0 +1,7 @@
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+Text::Text() { color = Color::Hex(UiDefaults::textOnLight); }
+
+}  // namespace platform
