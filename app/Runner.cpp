@@ -7,6 +7,11 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/audio/AudioContent.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioOutput.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -58,8 +63,14 @@ int RunHeadless(const Options& options) {
     platform::Random::InitState(options.seed);
     WireStorage(options);
     {
+        // Output and system before the engine, so the engine's sources go first.
+        platform::RecordingAudioOutput sound;
+        sound.SetLogPlays(true);
+        platform::AudioSystem audio(sound);
         platform::Engine engine;
         content::RegisterAll();
+        audio.SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
+        engine.AddSystem(&audio);
         platform::Log::Info("headless run: " + std::to_string(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
         platform::SceneManager::LoadScene(0);

@@ -1,0 +1,7 @@
+#include "ads/AdsInfoSetting.h"
+
+namespace game::Zorb {
+
+AdsInfoSetting::~AdsInfoSetting() = default;
+
+}  // namespace game::Zorb

@@ -1,0 +1,65 @@
+#include "content/audio/AudioContent.h"
+
+#include <map>
+#include <memory>
+
+#include "content/audio/MusicClips.h"
+#include "content/audio/SoundEffectClips.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Resources.h"
+
+namespace content {
+namespace {
+
+using Recipe = std::vector<float> (*)();
+
+struct ClipRecipe {
+    const char* name;
+    Recipe make;
+};
+
+constexpr ClipRecipe kRecipes[] = {
+    {"unlocked", &SoundEffectClips::Unlocked},
+    {"money_explode", &SoundEffectClips::MoneyExplode},
+    {"cut_ticket", &SoundEffectClips::CutTicket},
+    {"checkIn", &SoundEffectClips::CheckIn},
+    {"balloonpump_push", &SoundEffectClips::BalloonPumpPush},
+    {"win", &SoundEffectClips::Win},
+    {"car_hit", &SoundEffectClips::CarHit},
+    {"crash_car", &SoundEffectClips::CrashCar},
+    {"bus_music", &MusicClips::BusMusic},
+    {"park_music", &MusicClips::ParkMusic},
+    {"crowd", &MusicClips::Crowd},
+};
+
+// Made once per process: tests register content many times.
+const std::vector<std::shared_ptr<platform::AudioClip>>& Clips() {
+    static const std::vector<std::shared_ptr<platform::AudioClip>> clips = [] {
+        std::vector<std::shared_ptr<platform::AudioClip>> made;
+        for (const ClipRecipe& r : kRecipes) made.push_back(platform::AudioClip::Create(r.name, r.make()));
+        return made;
+    }();
+    return clips;
+}
+
+void RegisterMixer() {
+    auto mixer = platform::AudioMixer::Create("MainMixer");
+    mixer->AddSnapshot(AudioPaths::kNormalSnapshot, {{AudioPaths::kAmbience, AudioPaths::kNormalDb}});
+    mixer->AddSnapshot(AudioPaths::kBuildingSnapshot, {{AudioPaths::kAmbience, AudioPaths::kBuildingDb}});
+    platform::Resources::Register(AudioPaths::kMixer, mixer);
+}
+
+}  // namespace
+
+std::vector<std::string> RegisterAudio() {
+    std::vector<std::string> names;
+    for (const auto& clip : Clips()) {
+        platform::Resources::Register(std::string(AudioPaths::kClipFolder) + "/" + clip->name(), clip);
+        names.push_back(clip->name());
+    }
+    RegisterMixer();
+    return names;
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+// The game's clips, synthesised on the first call and registered under
+// "GameAudios/Audio/<name>", plus the main mixer under "GameAudios/Mixer/MainMixer"
+// with its snapshots "Normal" and "Building".
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct AudioPaths {
+    static constexpr const char* kClipFolder = "GameAudios/Audio";
+    static constexpr const char* kMixer = "GameAudios/Mixer/MainMixer";
+    static constexpr const char* kNormalSnapshot = "Normal";
+    static constexpr const char* kBuildingSnapshot = "Building";
+    // The mixer level the snapshots move; "volume" stays with the sound switch.
+    static constexpr const char* kAmbience = "ambience";
+    static constexpr float kNormalDb = 0.f;
+    static constexpr float kBuildingDb = -8.f;  // indoors the park sounds muffled and far
+};
+
+// Returns the names of the clips (the last part of their paths), in a fixed
+// order. Later calls register the same clips again without synthesising, and
+// a fresh mixer.
+std::vector<std::string> RegisterAudio();
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The short feedback sounds, each made from scratch.
+#include <vector>
+
+namespace content {
+
+struct SoundEffectClips {
+    static std::vector<float> Unlocked();       // rising bell arpeggio
+    static std::vector<float> MoneyExplode();   // coin chime
+    static std::vector<float> CutTicket();      // paper snip
+    static std::vector<float> CheckIn();        // ding-dong
+    static std::vector<float> BalloonPumpPush();  // puff of air
+    static std::vector<float> Win();            // little fanfare
+    static std::vector<float> CarHit();         // dull thud
+    static std::vector<float> CrashCar();       // crunch and rumble
+};
+
+}  // namespace content

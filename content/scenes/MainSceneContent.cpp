@@ -1,0 +1,29 @@
+#include "content/scenes/MainSceneContent.h"
+
+#include "foundation/GAMEManager.h"
+#include "foundation/MainScene.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace content {
+namespace {
+
+struct MainSceneSettings {
+    static constexpr bool kCheatEnable = false;
+    static constexpr int kDebugType = 0;
+};
+
+}  // namespace
+
+void BuildMainScene() {
+    // The registry comes first so it is created before anything registers with it.
+    auto* registry = platform::GameObject::Create("GAMEManager")->AddComponent<game::GAMEManager>();
+    registry->CheatEnable = MainSceneSettings::kCheatEnable;
+    registry->DebugType = MainSceneSettings::kDebugType;
+
+    auto* ui = platform::GameObject::Create("MainScene");
+    ui->AddComponent<platform::Canvas>();
+    ui->AddComponent<game::MainScene>();
+}
+
+}  // namespace content

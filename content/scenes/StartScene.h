@@ -1,0 +1,5 @@
+#pragma once
+namespace content {
+// The first scene: the start-up component.
+void BuildStartScene();
+}  // namespace content

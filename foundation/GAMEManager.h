@@ -1,0 +1,135 @@
+#pragma once
+// The scene registry of "Main": the scene's main components register here as
+// they are created, other code reaches them here, and the registration that
+// completes the set posts "OnGameStart". It also routes logged errors to the
+// debug page and owns the VIP preview's render texture.
+//
+// Unlike the other managers, a destroyed registry comes back: the next
+// request finds the one of a reloaded "Main" (or makes one).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/DebugPage.h"
+#include "foundation/GameSingleton.h"
+#include "foundation/RegistryEntry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/ui/RenderTexture.h"
+
+namespace game {
+
+// Registered kinds, defined by the subsystems above this one.
+class Player;
+class CameraCanival;
+class MainScene;
+class Park;
+class BusManager;
+class ObjectPoolManager;
+
+class GAMEManager : public GameSingleton<GAMEManager> {
+public:
+    static constexpr const char* kTypeName = "GAMEManager";
+
+    struct Constants {
+        static constexpr int kFacilitiesForStart = 14;
+        static constexpr int kVipTextureSize = 384;
+        static constexpr int kVipDepthBits = 24;
+        static constexpr int kDebugOff = 0;
+        static constexpr int kDebugShowError = 1;
+        static constexpr int kDebugRestart = 2;
+        static constexpr const char* kDebugPagePath = "Prefabs/UI/DebugScene";
+        static constexpr const char* kDebugPageName = "Debug";
+    };
+
+    platform::Vector3 PlayerInitPosition{0.f};
+    std::shared_ptr<platform::RenderTexture> VipRT;
+    bool CheatEnable = false;  // scene setting
+    int DebugType = 0;         // scene setting: 0 off, 1 show the error, 2 restart
+    platform::Handle<DebugPage> debugPage;
+
+    void OnCreate() override;
+    void OnDestroy() override;  // leaves the request free to find or make a new one
+
+    // Properties: the getter and the setter share the name; every set runs the start check.
+    game::Player* Player() const { return player_.get(); }
+    template <class P>
+    void Player(P* player) {
+        player_.Set(player);
+        RunStartCheck();
+    }
+    game::CameraCanival* CameraPark() const { return cameraPark_.get(); }
+    template <class C>
+    void CameraPark(C* camera) {
+        cameraPark_.Set(camera);
+        RunStartCheck();
+    }
+    game::MainScene* UI() const { return ui_.get(); }
+    template <class U>
+    void UI(U* ui) {
+        ui_.Set(ui);
+        RunStartCheck();
+    }
+    game::Park* Park() const { return park_.get(); }
+    template <class P>
+    void Park(P* park) {
+        park_.Set(park);
+        BindParkMusic(park);
+        RunStartCheck();
+    }
+    game::BusManager* BusManager() const { return busManager_.get(); }
+    template <class B>
+    void BusManager(B* builder) {
+        busManager_.Set(builder);
+        RunStartCheck();
+    }
+    game::ObjectPoolManager* ObjectPoolManager() const { return objectPoolManager_.get(); }
+    template <class O>
+    void ObjectPoolManager(O* pools) {
+        objectPoolManager_.Set(pools);
+        RunStartCheck();
+    }
+    int FacilityCount() const { return facilityCount_; }
+    void FacilityCount(int count);
+
+    // Empties the registry, one entry at a time (debug restart).
+    void Clear();
+
+    // The registered park's PlayInitMusic; false, and nothing called, without a park.
+    bool PlayParkInitMusic(bool inPark) const;
+
+    // The log notification: errors and exceptions go to the debug page as DebugType says.
+    void HandleLog(const std::string& text, const std::string& stackTrace, platform::LogType type);
+
+private:
+    void RunStartCheck();
+    bool AllRegistered() const;
+    void HookLog();
+    void CreateDebugPage();
+    void CreateVipTexture();
+
+    // Bound where the park registers, the one place that knows its type.
+    template <class P>
+    void BindParkMusic(P* park) {
+        if (!park) {
+            parkMusic_ = nullptr;
+            return;
+        }
+        platform::Handle<platform::Component> alive(park);
+        parkMusic_ = [alive, park](bool inPark) {
+            if (alive.get()) park->PlayInitMusic(inPark);
+        };
+    }
+
+    RegistryEntry<game::Player> player_;
+    RegistryEntry<game::CameraCanival> cameraPark_;
+    RegistryEntry<game::MainScene> ui_;
+    RegistryEntry<game::Park> park_;
+    RegistryEntry<game::BusManager> busManager_;
+    RegistryEntry<game::ObjectPoolManager> objectPoolManager_;
+    int facilityCount_ = 0;
+    std::function<void(bool)> parkMusic_;
+    int logHook_ = 0;
+};
+
+}  // namespace game

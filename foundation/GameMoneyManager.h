@@ -1,0 +1,57 @@
+#pragma once
+// Hands out the bill objects that stacks and piles of money are built from,
+// reusing the ones callers put away (a bill is put away by deactivating its
+// object, never by destroying it), and tells the size of one bill so callers
+// can stack them. One bill stands for GameConfig::moneyPerBill money and a
+// stack shows at most GameConfig::billsPerStack bills; the callers apply both
+// through the helpers below.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/GameSingleton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Resources.h"
+
+namespace game {
+
+class GameMoneyManager : public GameSingleton<GameMoneyManager> {
+public:
+    static constexpr const char* kTypeName = "GameMoneyManager";
+    static constexpr const char* kBillTemplatePath = "Prefabs/PrefabInstance/MoneyItem";
+
+    void OnCreate() override;
+
+    // An idle bill made active again (placed as its last user left it), or a
+    // new one at the top of the scene. None only without a bill template.
+    platform::GameObject* GetGameMoneyObject();
+
+    // World-space size of the bill template's first renderer.
+    platform::Vector3 GetGameMoneySize();
+
+    // Forgets every bill; those still in the scene stay where they are.
+    void Destroy();
+
+    // Bills this manager would still reuse or has handed out.
+    int billCount() const { return static_cast<int>(bills.size()); }
+
+    // Money sums in 64 bits, clamped to the int range.
+    static int AddMoney(int money, int64_t amount);
+    // What a number of bills is worth, clamped to the int range.
+    static int MoneyOfBills(int64_t billCount);
+    // How many bill objects a stack of that many bills shows (the rest are only counted).
+    static int ShownBills(int billCount);
+
+private:
+    platform::GameObject* FindIdleBill();
+    platform::GameObject* MakeBill();
+
+    std::vector<platform::Handle<platform::GameObject>> bills;  // creation order
+    std::shared_ptr<platform::Prefab> billTemplate;
+    std::optional<platform::Vector3> billSize_;  // measured once
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The hand-over scene's component: asks the scene loader for "Main".
+#include "platform/core/Component.h"
+
+namespace game {
+
+class InitScene : public platform::Component {
+public:
+    static constexpr const char* kNextScene = "Main";
+
+    void OnCreate() override;
+};
+
+}  // namespace game

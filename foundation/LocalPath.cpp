@@ -1,0 +1,7 @@
+#include "foundation/LocalPath.h"
+
+namespace game {
+
+LocalPath::~LocalPath() = default;
+
+}  // namespace game

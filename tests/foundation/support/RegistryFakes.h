@@ -1,0 +1,20 @@
+#pragma once
+// Stand-ins for the components of later subsystems that register with the
+// scene registry; only what the registry itself calls.
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace game {
+
+class Player : public platform::Component {};
+class CameraCanival : public platform::Component {};
+class BusManager : public platform::Component {};
+
+class Park : public platform::Component {
+public:
+    std::vector<bool> initMusic;  // every PlayInitMusic argument
+    void PlayInitMusic(bool park) { initMusic.push_back(park); }
+};
+
+}  // namespace game
