@@ -8,13 +8,18 @@
 #include "content/ui/DebugSceneTemplate.h"
 #include "content/ui/LoadingPageTemplate.h"
 #include "foundation/SkipSplashScreen.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace content {
 
 void RegisterAll() {
     game::SkipSplashScreen::Skip();
     RegisterAdsSetting();
-    RegisterAudio();
+    std::string clips;
+    for (const auto& name : RegisterAudio()) clips += (clips.empty() ? "" : ", ") + name;
+    platform::Log::Info("clips synthesised: " + clips);
     RegisterEffects();
     RegisterMoneyItem();
     RegisterLoadingPage();

@@ -1,5 +1,6 @@
 #include "content/scenes/MainSceneContent.h"
 
+#include "content/ui/HudLabels.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/MainScene.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@ void BuildMainScene() {
     auto* ui = platform::GameObject::Create("MainScene");
     ui->AddComponent<platform::Canvas>();
     ui->AddComponent<game::MainScene>();
+    BuildHudLabels(ui->transform());
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/SqliteKeyValueStore.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(StartUpTest, DebugRestartReloadsMainWithAFreshRegistry) {
     EXPECT_EQ(GameLoading::Instance()->onLoaded, nullptr);
     RunFor(2.f);
     EXPECT_EQ(CountLines("scene loaded: Main"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StartUpTest, MainShowsTheProfileOnTheMoneyAndPassengerLabels) {
+    NewProfile::Instance()->Money(12345);
+    NewProfile::Instance()->PeopletotaltCount(7);
+    ASSERT_TRUE(PlayToMain());
+    auto* money = platform::GameObject::Find("MoneyLabel");
+    auto* people = platform::GameObject::Find("PeopleLabel");
+    ASSERT_TRUE(money && people);
+    auto* moneyText = money->transform().Find("count")->gameObject()->GetComponent<platform::Text>();
+    auto* peopleText = people->transform().Find("count")->gameObject()->GetComponent<platform::Text>();
+    EXPECT_EQ(moneyText->text, "12.3k");
+    EXPECT_EQ(peopleText->text, "7");
+    NewProfile::Instance()->Money(50);
+    NewProfile::Instance()->PeopletotaltCount(8);
+    EXPECT_EQ(moneyText->text, "50");
+    EXPECT_EQ(peopleText->text, "8");
 }
 
 }  // namespace
