@@ -1,7 +1,10 @@
 #include "platform/core/Log.h"
 
+#include <execinfo.h>
+
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -18,7 +21,26 @@ struct HookEntry {
 struct Pending {
     LogType type;
     std::string text;
+    std::string stackTrace;
 };
+
+// Only errors carry a trace: capturing one costs microseconds.
+std::string CaptureStackTrace(LogType type) {
+    if (type != LogType::Error && type != LogType::Exception) return {};
+    constexpr int kMaxFrames = 24;
+    constexpr int kSkippedFrames = 3;  // this function, Write and the level helper
+    void* frames[kMaxFrames];
+    int n = backtrace(frames, kMaxFrames);
+    char** symbols = backtrace_symbols(frames, n);
+    if (!symbols) return {};
+    std::string out;
+    for (int i = kSkippedFrames; i < n; ++i) {
+        out += symbols[i];
+        out += '\n';
+    }
+    std::free(symbols);
+    return out;
+}
 
 struct LogState {
     std::mutex mutex;
@@ -36,7 +58,7 @@ LogState& State() {
     return state;
 }
 
-void Deliver(LogType type, const std::string& text) {
+void Deliver(LogType type, const std::string& text, const std::string& stackTrace) {
     auto& s = State();
     std::function<void(LogType, const std::string&)> sink;
     std::vector<HookEntry> hooks;
@@ -53,7 +75,7 @@ void Deliver(LogType type, const std::string& text) {
         }
     }
     for (auto& h : hooks) {
-        if (h.hook) h.hook(text, std::string(), type);
+        if (h.hook) h.hook(text, stackTrace, type);
     }
 }
 
@@ -78,14 +100,15 @@ void Log::Write(LogType type, std::string_view text) {
     auto& s = State();
     if (!s.enabled) return;
     std::string msg(text);
+    std::string trace = CaptureStackTrace(type);
     {
         std::lock_guard lock(s.mutex);
         if (std::this_thread::get_id() != s.mainThread) {
-            s.pending.push_back({type, std::move(msg)});
+            s.pending.push_back({type, std::move(msg), std::move(trace)});
             return;
         }
     }
-    Deliver(type, msg);
+    Deliver(type, msg, trace);
 }
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
@@ -127,7 +150,7 @@ void Log::FlushPending() {
         if (std::this_thread::get_id() != s.mainThread) return;
         pending.swap(s.pending);
     }
-    for (auto& p : pending) Deliver(p.type, p.text);
+    for (auto& p : pending) Deliver(p.type, p.text, p.stackTrace);
 }
 
 void Log::ResetForTests() {
