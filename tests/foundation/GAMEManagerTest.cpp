@@ -216,7 +216,8 @@ TEST_F(GAMEManagerTest, LogHandlerActsOnErrorsAsDebugTypeSays) {
         registry->DebugType = c.debugType;
         platform::Log::Write(c.type, "message");
         EXPECT_EQ(page->infoGroup->activeSelf(), c.shown) << c.debugType << " " << platform::LogTypeName(c.type);
-        EXPECT_EQ(page->logTxt->text, c.shown ? "message\n" : "");
+        // The text comes first, then the stack trace of the error.
+        EXPECT_EQ(page->logTxt->text.substr(0, 8), c.shown ? "message\n" : "");
     }
 }
 
@@ -224,7 +225,8 @@ TEST_F(GAMEManagerTest, SecondErrorReplacesTheFirstText) {
     registry->DebugType = 1;
     platform::Log::Error("first");
     platform::Log::Error("second");
-    EXPECT_EQ(registry->debugPage->logTxt->text, "second\n");
+    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("second\n", 0), 0u);
+    EXPECT_EQ(registry->debugPage->logTxt->text.find("first"), std::string::npos);
     EXPECT_TRUE(registry->debugPage->infoPop->activeSelf());
 }
 
@@ -254,7 +256,7 @@ TEST_F(GAMEManagerTest, ErrorFromAnotherThreadReachesThePageOnTheMainThreadNextF
     worker.join();
     EXPECT_EQ(registry->debugPage->logTxt->text, "");
     Step();
-    EXPECT_EQ(registry->debugPage->logTxt->text, "from the worker\n");
+    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("from the worker\n", 0), 0u);
     EXPECT_EQ(handledOn, mainThread);
     platform::Log::RemoveHook(probe);
 }
