@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -12,14 +13,41 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// A point in the run's time: a number of seconds from 0.
+bool ParseSeconds(const std::string& name, const std::string& text, std::optional<float>& out, std::string* error) {
+    float v = 0.f;
+    if (!ParseNumber(text, v) || !std::isfinite(v) || v < 0.f) {
+        if (error) *error = name + " takes a number of seconds, not '" + text + "'";
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool CheckHold(const Options& o, std::string* error) {
+    if (o.releaseAt && !o.holdFrom) {
+        if (error) *error = "--release-at needs --hold-from";
+        return false;
+    }
+    if (o.releaseAt && *o.releaseAt < *o.holdFrom) {
+        if (error) *error = "--release-at comes before --hold-from";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
+           "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
-           "  --data-dir D folder of the profile store (default: the user's data folder)\n";
+           "  --data-dir D folder of the profile store (default: the user's data folder)\n"
+           "  --hold-from S    hold the screen from S seconds of the run\n"
+           "  --release-at S   let go at S seconds (after --hold-from)\n"
+           "  --input-script F run the input actions of file F (see docs/input.md)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -55,11 +83,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
             o.dataDir = *v;
+        } else if (a == "--hold-from" || a == "--release-at") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(a, *v, a == "--hold-from" ? o.holdFrom : o.releaseAt, error)) return std::nullopt;
+        } else if (a == "--input-script") {
+            const std::string* v = value("--input-script");
+            if (!v) return std::nullopt;
+            o.inputScript = *v;
         } else {
             if (error) *error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
+    if (!CheckHold(o, error)) return std::nullopt;
     return o;
 }
 

@@ -12,6 +12,10 @@ struct Options {
     float frameSeconds = 1.f / 60.f;
     unsigned seed = 1;
     std::string dataDir;         // empty: the user's data folder
+    // Scripted input of the headless run (seconds of the run's clock).
+    std::optional<float> holdFrom;   // the primary pointer goes down here
+    std::optional<float> releaseAt;  // ... and up here; none: held to the end
+    std::string inputScript;         // file of input actions, see docs/input.md
     bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +18,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/storage/DefaultDataDir.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "platform/storage/SqliteKeyValueStore.h"
@@ -55,14 +58,34 @@ void WireStorage(const Options& options) {
     platform::Storage::Set(std::move(store));
 }
 
+// The headless run's finger: a script file and/or one hold from the options.
+bool WireInput(const Options& options, platform::ScriptedInput& input) {
+    input.SetLogSteps(true);
+    if (!options.inputScript.empty() && !input.LoadScriptFile(options.inputScript)) {
+        platform::Log::Error("The input script '" + options.inputScript + "' has errors; the run does not start");
+        return false;
+    }
+    if (options.holdFrom) {
+        double release = options.releaseAt ? *options.releaseAt : options.seconds + options.frameSeconds;
+        input.AddHold(*options.holdFrom, std::max<double>(release, *options.holdFrom));
+    }
+    if (input.actionCount() > 0) {
+        platform::Log::Info("scripted input: " + std::to_string(input.actionCount()) + " actions");
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options) {
     platform::Log::SetSink(PrintLine);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     platform::Random::InitState(options.seed);
+    platform::ScriptedInput input;
+    if (!WireInput(options, input)) return 2;
     WireStorage(options);
     {
+        platform::InputSystem inputSystem(input);
         // Output and system before the engine, so the engine's sources go first.
         platform::RecordingAudioOutput sound;
         sound.SetLogPlays(true);
@@ -70,6 +93,7 @@ int RunHeadless(const Options& options) {
         platform::Engine engine;
         content::RegisterAll();
         audio.SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
+        engine.AddSystem(&inputSystem);
         engine.AddSystem(&audio);
         platform::Log::Info("headless run: " + std::to_string(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
