@@ -1,0 +1,16 @@
+#pragma once
+// Internal: conversions between our maths types and Bullet's. Never include
+// this from a public header.
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/Math.h"
+
+namespace platform::physics_detail {
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+}  // namespace platform::physics_detail

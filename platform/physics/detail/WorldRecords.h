@@ -1,0 +1,101 @@
+#pragma once
+// Internal: what the world keeps for each collider, body and joint that is in
+// it. Records are keyed by ids that are unique in the process, so a stale id
+// from another world never matches.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/ShapeBuilder.h"
+
+namespace platform::physics_detail {
+
+uint64_t NextPhysicsId();
+
+// Stored as the user pointer of every Bullet object we add; read by the pair
+// filter and by contact resolution.
+struct Proxy {
+    enum class Kind { Collider, Body };
+    Kind kind = Kind::Collider;
+    uint64_t id = 0;
+    uint64_t bodyId = 0;  // the body this object belongs to, 0 for static colliders
+    int layer = 0;
+};
+
+// Where a collider sits in the world.
+struct Placement {
+    uint64_t bodyId = 0;      // attached body, 0 when static
+    bool inCompound = false;  // part of the body's own shape
+    bool trigger = false;
+    int layer = 0;
+    ScaledShape shape;
+    bool operator==(const Placement&) const = default;
+};
+
+struct ColliderRecord {
+    uint64_t id = 0;
+    Handle<Collider> handle;
+    bool placed = false;
+    Placement placement;
+    // Own Bullet object when not part of a body's compound.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    Proxy proxy;
+    btTransform lastPose = btTransform::getIdentity();
+};
+
+struct BodyConfig {
+    bool kinematic = false;
+    float mass = 1.f;
+    bool gravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    float drag = 0.f;
+    float angularDrag = 0.f;
+    bool operator==(const BodyConfig&) const = default;
+};
+
+struct CompoundChild {
+    uint64_t colliderId = 0;
+    ScaledShape shape;
+    bool operator==(const CompoundChild&) const = default;
+};
+
+struct BodyRecord {
+    uint64_t id = 0;
+    Handle<Rigidbody> handle;
+    // Declared in this order so the body goes before its shapes.
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<CompoundChild> children;  // compound order
+    std::unique_ptr<btRigidBody> body;
+    bool inWorld = false;
+    int layer = 0;
+    bool configured = false;
+    BodyConfig config;
+    Proxy proxy;
+    // Velocity going into the step, before contacts changed it.
+    Vector3 velocityBefore{0.f};
+    // Pose last written to the transform, to notice when game code moves it.
+    bool written = false;
+    Vector3 writtenPosition{0.f};
+    Quaternion writtenRotation{1.f, 0.f, 0.f, 0.f};
+};
+
+struct JointRecord {
+    uint64_t id = 0;
+    Handle<CharacterJoint> handle;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    uint64_t bodyA = 0, bodyB = 0;  // bodies of the live constraint
+    bool framesSet = false;
+    Handle<Rigidbody> framesFor;    // the connected body the frames were taken with
+    btTransform frameA = btTransform::getIdentity();
+    btTransform frameB = btTransform::getIdentity();
+};
+
+}  // namespace platform::physics_detail
