@@ -41,13 +41,17 @@ bool CheckHold(const Options& o, std::string* error) {
 const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
+           "            [--screenshot FILE] [--screenshot-at S] [--quit-at S]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
            "  --data-dir D folder of the profile store (default: the user's data folder)\n"
            "  --hold-from S    hold the screen from S seconds of the run\n"
            "  --release-at S   let go at S seconds (after --hold-from)\n"
-           "  --input-script F run the input actions of file F (see docs/input.md)\n";
+           "  --input-script F run the input actions of file F (see docs/input.md)\n"
+           "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
+           "  --screenshot-at S  window: take the screenshot at S seconds\n"
+           "  --quit-at S      window: quit at S seconds\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -87,6 +91,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value(a.c_str());
             if (!v) return std::nullopt;
             if (!ParseSeconds(a, *v, a == "--hold-from" ? o.holdFrom : o.releaseAt, error)) return std::nullopt;
+        } else if (a == "--screenshot-at" || a == "--quit-at") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(a, *v, a == "--quit-at" ? o.quitAt : o.screenshotAt, error)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            o.screenshotPath = *v;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;
@@ -97,6 +109,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (!CheckHold(o, error)) return std::nullopt;
+    if (o.screenshotAt && o.screenshotPath.empty()) o.screenshotPath = "screenshot.png";
     return o;
 }
 

@@ -16,6 +16,10 @@ struct Options {
     std::optional<float> holdFrom;   // the primary pointer goes down here
     std::optional<float> releaseAt;  // ... and up here; none: held to the end
     std::string inputScript;         // file of input actions, see docs/input.md
+    // Window runs: a PNG of the frame at a time (or at the end), and a time to quit.
+    std::optional<float> screenshotAt;
+    std::string screenshotPath;      // default "screenshot.png" when only the time is given
+    std::optional<float> quitAt;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->headless) {
-        // The window build is not there yet; the game runs headless meanwhile.
-        std::fprintf(stderr, "no window backend in this build; running headless\n");
+        if (auto code = app::RunWindow(*options)) return *code;
+        std::fprintf(stderr, "no display or no OpenGL 3.3; running headless\n");
+        if (!options->screenshotPath.empty()) std::fprintf(stderr, "(no screenshot without the window)\n");
     }
     return app::RunHeadless(*options);
 }

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/AudioContent.h"
+#include "content/bus/BusContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/prefabs/MoneyItem.h"
 #include "content/scenes/Scenes.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     platform::Log::Info("clips synthesised: " + clips);
     RegisterEffects();
     RegisterMoneyItem();
+    bus::RegisterBusContent();
     RegisterLoadingPage();
     RegisterDebugScene();
     RegisterScenes();

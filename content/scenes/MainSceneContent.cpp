@@ -1,5 +1,7 @@
 #include "content/scenes/MainSceneContent.h"
 
+#include "content/bus/JourneyObjects.h"
+#include "content/park/ParkObjects.h"
 #include "content/ui/HudLabels.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/MainScene.h"
@@ -26,6 +28,8 @@ void BuildMainScene() {
     ui->AddComponent<platform::Canvas>();
     ui->AddComponent<game::MainScene>();
     BuildHudLabels(ui->transform());
+    bus::BuildJourneyObjects();
+    park::BuildParkObjects();
 }
 
 }  // namespace content

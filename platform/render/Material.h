@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// A colour tinted by another, channel by channel (alpha too).
+inline Color Tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 class Material : public Asset {
 public:
     Material() = default;

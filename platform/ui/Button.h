@@ -14,6 +14,9 @@ public:
     UiEvent<> onClick;
     // The picture that shows the button's state (tinted by the window build).
     Handle<Image> targetGraphic;
+    // A pointer went down on it and is still held (set by UiInputFilter; the
+    // window build darkens the target graphic meanwhile).
+    bool pressed = false;
 
     // Interactable, enabled, active in the hierarchy and not being destroyed.
     bool IsInteractable() const;

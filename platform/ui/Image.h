@@ -18,6 +18,10 @@ public:
     // Radial: 0 bottom, 1 right, 2 top, 3 left, where the sweep starts.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Rounded corners in reference pixels (half the shorter side makes a pill
+    // or a disc) and a soft shadow beneath, as panels and buttons have.
+    float cornerRadius = 0.f;
+    bool shadow = false;
 
     // Share shown, clamped to [0, 1]; NaN counts as empty.
     float fillAmount() const { return fillAmount_; }

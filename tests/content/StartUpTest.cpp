@@ -16,6 +16,10 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "bus_journey/Bus.h"
+#include "bus_journey/Camera_Bus.h"
+#include "park/CameraCanival.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 namespace {
@@ -70,7 +74,9 @@ TEST_F(StartUpTest, GoesThroughTheThreeScenesToMainBehindTheLoadingPage) {
     EXPECT_EQ(registry->debugPage->gameObject()->name(), "Debug");
     EXPECT_FALSE(registry->debugPage->cheatGroup->activeSelf());
     EXPECT_NE(registry->UI(), nullptr);
-    EXPECT_TRUE(Logged(platform::LogType::Warning, "GameLoading: no park registered"));
+    // The park is part of "Main", so the finish step finds it.
+    EXPECT_FALSE(Logged(platform::LogType::Warning, "GameLoading: no park registered"));
+    EXPECT_NE(registry->Park(), nullptr);
 }
 
 TEST_F(StartUpTest, MoneyFromOneRunShowsUpAfterARestart) {
@@ -134,6 +140,33 @@ TEST_F(StartUpTest, MainShowsTheProfileOnTheMoneyAndPassengerLabels) {
     NewProfile::Instance()->PeopletotaltCount(8);
     EXPECT_EQ(moneyText->text, "50");
     EXPECT_EQ(peopleText->text, "8");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StartUpTest, TheGameStartsWithABusLevelOrInThePark) {
+    struct Case {
+        bool inPark;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inPark);
+        NewProfile::Instance()->InPark(c.inPark);
+        ASSERT_TRUE(PlayToMain());
+        EXPECT_EQ(Bus::Instance.get() != nullptr, !c.inPark);
+        platform::Camera* camera = platform::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->gameObject()->GetComponent<Camera_Bus>()->enabled(), !c.inPark);
+        EXPECT_EQ(camera->gameObject()->GetComponent<CameraCanival>()->enabled(), c.inPark);
+        if (!c.inPark) {
+            EXPECT_EQ(camera->gameObject()->GetComponent<Camera_Bus>()->target.get(), Bus::Instance->gameObject());
+        }
+        platform::SceneManager::LoadScene("Init");  // back through the loader for the next case
+        RunUntil([] { return false; }, 0.1f);
+    }
 }
 
 }  // namespace

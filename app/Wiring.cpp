@@ -1,0 +1,83 @@
+#include "app/Wiring.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "content/Content.h"
+#include "content/audio/AudioContent.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/storage/DefaultDataDir.h"
+#include "platform/storage/SqliteKeyValueStore.h"
+#include "platform/storage/Storage.h"
+
+namespace app {
+namespace {
+
+void PrintLine(platform::LogType type, const std::string& text) {
+    std::FILE* out = type == platform::LogType::Log ? stdout : stderr;
+    if (type == platform::LogType::Log) {
+        std::fprintf(out, "[%7.2fs] %s\n", platform::Time::time(), text.c_str());
+    } else {
+        std::fprintf(out, "[%7.2fs] %s: %s\n", platform::Time::time(), platform::LogTypeName(type), text.c_str());
+    }
+}
+
+}  // namespace
+
+void WireLog() {
+    platform::Log::SetSink(PrintLine);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+}
+
+void WireStorage(const Options& options) {
+    std::string dir = options.dataDir.empty() ? platform::DefaultDataDir(kAppName) : options.dataDir;
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (dir.empty() || ec) {
+        platform::Log::Error("No data folder; the profile is kept in memory for this run");
+        return;
+    }
+    auto store = platform::SqliteKeyValueStore::Open(dir + "/" + platform::SqliteKeyValueStore::kFileName);
+    if (!store->IsOpen()) {
+        platform::Log::Error("The profile store cannot be opened; it is kept in memory for this run");
+        return;
+    }
+    platform::Application::SetPersistentDataPath(dir.c_str());
+    platform::Storage::Set(std::move(store));
+}
+
+bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
+    input.SetLogSteps(true);
+    if (!options.inputScript.empty() && !input.LoadScriptFile(options.inputScript)) {
+        platform::Log::Error("The input script '" + options.inputScript + "' has errors; the run does not start");
+        return false;
+    }
+    if (options.holdFrom) {
+        double release = options.releaseAt ? *options.releaseAt : options.seconds + options.frameSeconds;
+        input.AddHold(*options.holdFrom, std::max<double>(release, *options.holdFrom));
+    }
+    if (input.actionCount() > 0) {
+        platform::Log::Info("scripted input: " + std::to_string(input.actionCount()) + " actions");
+    }
+    return true;
+}
+
+void StartGame(platform::Engine& engine, platform::AudioSystem& audio,
+               std::initializer_list<platform::EngineSystem*> systems) {
+    content::RegisterAll();
+    audio.SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
+    for (platform::EngineSystem* s : systems) engine.AddSystem(s);
+    platform::SceneManager::LoadScene(0);
+}
+
+}  // namespace app

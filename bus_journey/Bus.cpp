@@ -1,0 +1,247 @@
+#include "bus_journey/Bus.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyState.h"
+#include "foundation/GAMEManager.h"
+#include "foundation/ObjectPoolManager.h"
+#include "hud/BusGroup.h"
+#include "park/Park.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/storage/Storage.h"
+
+namespace game {
+
+platform::Handle<Bus> Bus::Instance;
+
+namespace {
+
+struct BusLog {
+    static constexpr const char* kNoLine = "Bus: no path line to stand on";
+    static constexpr const char* kResetShown = "bus: reset button shown at point ";
+    static constexpr const char* kPickerHidden = "bus: bus picker hidden after point ";
+    static constexpr const char* kEndReached = "bus: end of the road reached at point ";
+    static constexpr const char* kNoBody = "Bus: the template has no child \"Bus\"";
+};
+
+constexpr const char* kPassengerPool = "Peoples";
+
+}  // namespace
+
+void Bus::OnCreate() { Instance = this; }
+
+void Bus::OnStart() {
+    GAMEManager* registry = JourneyLinks::Registry();
+    if (game::Park* park = registry ? registry->Park() : nullptr) EndPoint = park->downNode;
+    FindParts();
+}
+
+void Bus::FindParts() {
+    headPoint = transform().childCount() > 0 ? transform().GetChild(0)->gameObject() : nullptr;
+    platform::Transform* body = transform().Find(Constants::kBodyName);
+    if (!body) {
+        platform::Log::Warning(BusLog::kNoBody);
+        return;
+    }
+    if (platform::Transform* t = body->Find(Constants::kSeatsName)) seats = t->gameObject();
+    if (platform::Transform* t = body->Find(Constants::kDoorName)) door = t->gameObject();
+    if (body->childCount() > 0) model = body->GetChild(0)->gameObject();
+}
+
+void Bus::Init(int n) {
+    int count = PointCount(lineIndex);
+    if (count == 0) {
+        platform::Log::Error(BusLog::kNoLine);
+        return;
+    }
+    current = std::clamp(n, 0, count - 1);
+    transform().SetPosition(PathPoint(lineIndex, current));
+    platform::Vector3 facing = InitFacing(current);
+    if (facing != platform::Vec3::zero) transform().SetForward(facing);
+    seatedCount = 0;
+    isStarted = true;
+    platform::Storage::Get().SetFloat(Constants::kStartTimeKey, platform::Time::realtimeSinceStartup());
+}
+
+// Toward the next point; on the last point of a line, along its last segment.
+platform::Vector3 Bus::InitFacing(int n) const {
+    int count = PointCount(lineIndex);
+    platform::Vector3 from = transform().position();
+    platform::Vector3 to;
+    if (n + 1 < count) {
+        to = PathPoint(lineIndex, n + 1);
+    } else if (count >= 2) {
+        from = PathPoint(lineIndex, n - 1);
+        to = PathPoint(lineIndex, n);
+    } else {
+        return platform::Vec3::zero;
+    }
+    platform::Vector3 d = to - from;
+    float length = platform::V3::Magnitude(d);
+    return length < Constants::kDirectionEpsilon ? platform::Vec3::zero : d / length;
+}
+
+int Bus::PointCount(int line) const {
+    if (line < 0 || line >= static_cast<int>(Lines.size())) return 0;
+    platform::LineRenderer* l = Lines[static_cast<size_t>(line)].get();
+    return l ? l->positionCount() : 0;
+}
+
+platform::Vector3 Bus::PathPoint(int line, int index) const {
+    int count = PointCount(line);
+    if (count == 0) return transform().position();
+    platform::LineRenderer* l = Lines[static_cast<size_t>(line)].get();
+    // The line keeps local points; the route is where its own transform puts them.
+    return l->transform().TransformPoint(l->GetPosition(std::clamp(index, 0, count - 1)));
+}
+
+bool Bus::Frozen() const { return isFinished || JourneyState::isHalted || !isStarted; }
+
+// ---- fixed step: path following and speed ----
+
+void Bus::OnFixedStep() {
+    if (Frozen()) return;
+    if (Moving()) FollowPath();
+    UpdateSpeed(platform::Time::deltaTime());
+}
+
+void Bus::FollowPath() {
+    platform::Vector3 target = PathPoint(lineIndex, current);
+    platform::Vector3 toTarget = target - transform().position();
+    float distance = platform::V3::Magnitude(toTarget);
+    moveDir = distance <= Constants::kDirectionEpsilon ? platform::Vec3::zero : toTarget / distance;
+    if (distance >= Constants::kReachRadius) return;
+    bool lastLine = lineIndex == static_cast<int>(Lines.size()) - 1;
+    if (lastLine && current == PointCount(lineIndex) - 1 && !isFinished) Arrive();
+    AdvancePoint();
+}
+
+void Bus::AdvancePoint() {
+    bool lastLine = lineIndex >= static_cast<int>(Lines.size()) - 1;
+    if (!lastLine && current >= PointCount(lineIndex) - 1) {
+        ++lineIndex;
+        current = 0;
+    } else {
+        ++current;
+    }
+}
+
+void Bus::UpdateSpeed(float dt) {
+    if (currentSpeed <= Constants::kSpeedLimit && isPressed) {
+        if (currentSpeed <= 0.f) currentSpeed = Constants::kPressStartSpeed;
+        currentSpeed += Constants::kAcceleration * dt;
+    }
+    if (currentSpeed > 0.f && !isPressed) {
+        // Clamped: a speed left below zero would roll the bus backwards while it coasts.
+        currentSpeed = std::max(0.f, currentSpeed - Constants::kAcceleration * Constants::kBrakeFactor * dt);
+    }
+    if (coastTimer > 0.f && !isPressed) coastTimer -= dt;
+}
+
+// ---- frame: growth, progress, milestones, input, movement ----
+
+void Bus::OnFrame() {
+    TickReviveBanner();
+    if (Frozen()) return;
+    Grow();
+    ReportProgress();
+    CheckMilestones();
+    ReadInput();
+    if (Moving()) MoveAndTurn();
+}
+
+void Bus::TickReviveBanner() {
+    if (!reviveShowing || platform::Time::time() - reviveShownAt <= Constants::kReviveBannerTimeout) return;
+    reviveShowing = false;
+    BusGroup* hud = BusGroup::instance.get();
+    if (platform::GameObject* banner = hud ? hud->ReviveUI.get() : nullptr) banner->SetActive(false);
+}
+
+void Bus::Grow() {
+    platform::GameObject* seatArea = seats.get();
+    platform::GameObject* body = model.get();
+    if (!seatArea || !body) return;
+    int count = seatArea->transform().childCount();
+    if (count == seatedCount) return;
+    float change = Constants::kGrowthPerPassenger * static_cast<float>(count - seatedCount);
+    body->transform().SetLocalScale(body->transform().localScale() + platform::Vector3(change));
+    seatedCount = count;
+}
+
+void Bus::ReportProgress() {
+    BusGroup* hud = JourneyLinks::Hud();  // none without the registry's panel root
+    int count = PointCount(lineIndex);
+    if (hud && count > 0) hud->UpdeteSliderUI(static_cast<float>(current) / static_cast<float>(count));
+}
+
+void Bus::CheckMilestones() {
+    if (!resetShown && current >= Constants::kResetShownAt) {
+        resetShown = true;
+        if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseReset(true);
+        platform::Log::Info(BusLog::kResetShown + std::to_string(current));
+    }
+    if (!pickerHidden && current > Constants::kPickerHiddenAfter) {
+        pickerHidden = true;
+        if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseBus(false);
+        platform::Log::Info(BusLog::kPickerHidden + std::to_string(Constants::kPickerHiddenAfter));
+    }
+}
+
+void Bus::ReadInput() {
+    if (platform::Input::GetMouseButtonDown(Constants::kPointerButton) && !isPressed) PointerDown();
+    if (platform::Input::GetMouseButtonUp(Constants::kPointerButton) && isPressed) PointerUp();
+}
+
+void Bus::PointerDown() { isPressed = true; }
+
+void Bus::PointerUp() {
+    isPressed = false;
+    coastTimer = coastTime;
+}
+
+void Bus::MoveAndTurn() {
+    transform().SetPosition(transform().position() + moveDir * currentSpeed * platform::Time::deltaTime());
+    if (moveDir == platform::Vec3::zero) moveDir = platform::Vec3::forward;
+    // The turn rate is tied to the fixed step, not to the frame time.
+    float fraction = Constants::kTurnSteps * platform::Time::fixedDeltaTime();
+    transform().SetRotation(platform::Slerp(transform().rotation(), platform::LookRotation(moveDir), fraction));
+}
+
+// ---- the end of the road ----
+
+void Bus::Arrive() {
+    isFinished = true;
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(false);
+    platform::Log::Info(BusLog::kEndReached + std::to_string(current));
+}
+
+// ---- destruction ----
+
+void Bus::OnDestroy() {
+    ReturnLostPassengers();
+    for (const auto& piece : debris) {
+        if (platform::GameObject* go = piece.get()) platform::Destroy(go);
+    }
+    debris.clear();
+}
+
+void Bus::ReturnLostPassengers() {
+    ObjectPoolManager* pools = JourneyLinks::Pools();
+    for (const auto& entry : lostPassengers) {
+        platform::GameObject* passenger = entry.get();
+        if (!passenger || passenger->IsDestroyed()) continue;
+        passenger->SetActive(false);
+        if (!pools) continue;
+        auto* pool = pools->FindPool<platform::Transform>(kPassengerPool);
+        if (pool && !pool->Contains(&passenger->transform())) {
+            pools->ReturnToParent<platform::Transform>(kPassengerPool, &passenger->transform());
+        }
+    }
+    lostPassengers.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+// The player's bus. While the screen is held it speeds up and heads from path
+// point to path point, turning smoothly toward the next; released, it brakes
+// and coasts for a moment. It reports its progress to the bus HUD, shows the
+// reset button and hides the bus picker at fixed points, and grows a little
+// with every passenger on board.
+//
+// Speed changes only in fixed steps and the position only in frames, with the
+// direction of the last fixed step.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/render/LineRenderer.h"
+
+namespace game {
+
+class Bus : public platform::Component {
+public:
+    static constexpr bool kAllowMultiple = false;
+
+    struct Constants {
+        static constexpr float kReachRadius = 2.f;
+        static constexpr float kSpeedLimit = 22.5f;     // acceleration stops above it
+        static constexpr float kAcceleration = 11.f;    // per second while held
+        static constexpr float kPressStartSpeed = 1.f;  // a press from standstill starts here
+        static constexpr float kBrakeFactor = 1.8f;     // released: speed falls by 11 x 1.8 per second
+        static constexpr float kCoastTime = 2.5f;
+        static constexpr float kTurnSteps = 10.f;       // turning: this many fixed steps' worth per frame
+        static constexpr float kGrowthPerPassenger = 0.002f;
+        static constexpr int kResetShownAt = 10;
+        static constexpr int kPickerHiddenAfter = 2;
+        static constexpr int kPointerButton = 0;
+        static constexpr float kDirectionEpsilon = 0.00001f;
+        static constexpr float kReviveBannerTimeout = 4.f;
+        static constexpr const char* kBodyName = "Bus";
+        static constexpr const char* kSeatsName = "Sits";
+        static constexpr const char* kDoorName = "door";
+        static constexpr const char* kStartTimeKey = "LevelStartTime";
+    };
+
+    // The most recently created bus; none once it is gone. Read it through get().
+    static platform::Handle<Bus> Instance;
+
+    std::vector<platform::Handle<platform::LineRenderer>> Lines;
+    int lineIndex = 0;
+    int current = 0;  // the path point the bus heads for
+    float currentSpeed = 0.f;
+    float coastTime = Constants::kCoastTime;
+    float coastTimer = 0.f;
+    bool isPressed = false;
+    bool isFinished = false;
+    platform::Vector3 moveDir{0.f};
+    bool isStarted = false;
+    platform::Handle<platform::GameObject> model;      // child 0 of "Bus"
+    platform::Handle<platform::GameObject> seats;      // "Bus/Sits"; seated passengers are its children
+    int seatedCount = 0;
+    platform::Handle<platform::GameObject> door;       // "Bus/door"
+    platform::Handle<platform::GameObject> headPoint;  // child 0 of the bus
+    platform::Handle<platform::GameObject> EndPoint;   // the park's arrival point
+    bool resetShown = false;
+    bool pickerHidden = false;
+    std::vector<platform::Handle<platform::GameObject>> lostPassengers;
+    std::vector<platform::Handle<platform::GameObject>> debris;
+    bool reviveShowing = false;
+    float reviveShownAt = 0.f;
+
+    // Places the bus on point n of its line, facing onward, and starts it.
+    void Init(int n);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    // The input step's reactions to the primary pointer.
+    void PointerDown();
+    void PointerUp();
+
+    // The bus has come within reach of the last point of its last line.
+    void Arrive();
+
+    // World position of a point of one of the lines (clamped into the line).
+    platform::Vector3 PathPoint(int line, int index) const;
+    int PointCount(int line) const;
+    bool Moving() const { return isPressed || coastTimer > 0.f; }
+
+private:
+    bool Frozen() const;
+    void FollowPath();
+    void AdvancePoint();
+    void UpdateSpeed(float dt);
+    void Grow();
+    void ReportProgress();
+    void CheckMilestones();
+    void ReadInput();
+    void MoveAndTurn();
+    void TickReviveBanner();
+    void FindParts();
+    platform::Vector3 InitFacing(int n) const;
+    void ReturnLostPassengers();
+};
+
+}  // namespace game

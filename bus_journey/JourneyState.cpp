@@ -1,0 +1,7 @@
+#include "bus_journey/JourneyState.h"
+
+namespace game {
+
+bool JourneyState::isHalted = false;
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "content/bus/JourneyObjects.h"
+
+#include "bus_journey/BusManager.h"
+#include "bus_journey/Camera_Bus.h"
+#include "content/audio/AudioContent.h"
+#include "content/bus/BusAnimations.h"
+#include "foundation/ObjectPoolManager.h"
+#include "park/CameraCanival.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Camera.h"
+
+namespace content::bus {
+namespace {
+
+struct JourneyMusic {
+    static constexpr const char* kClip = "/bus_music";
+};
+
+// Higher and further back than the camera's own default, so the road ahead
+// and the next stop show above the bus.
+struct JourneyView {
+    static constexpr platform::Vector3 kOffset{0.f, 9.f, -13.f};
+};
+
+void BuildMainCamera() {
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<platform::Camera>();
+    camera->AddComponent<game::Camera_Bus>()->offset = JourneyView::kOffset;
+    // The park's camera waits, off, until a won level turns into the park.
+    camera->AddComponent<game::CameraCanival>()->SetEnabled(false);
+}
+
+void BuildLevelBuilder() {
+    platform::GameObject* map = platform::GameObject::Create("MapCreatePos");
+    map->transform().SetPosition({JourneyPlaces::kMapX, JourneyPlaces::kMapY, JourneyPlaces::kMapZ});
+    platform::GameObject* host = platform::GameObject::Create("BusManager");
+    // The music source comes first, so the builder finds it when it is created.
+    auto* music = host->AddComponent<platform::AudioSource>();
+    music->clip = platform::Resources::Load<platform::AudioClip>(std::string(AudioPaths::kClipFolder) + JourneyMusic::kClip);
+    music->loop = true;
+    music->playOnEnable = true;
+    music->SetEnabled(false);  // the first level's build switches it on
+    auto* builder = host->AddComponent<game::BusManager>();
+    builder->mapCreatePos = map;
+    builder->newController = platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kPassenger);
+}
+
+}  // namespace
+
+void BuildJourneyObjects() {
+    platform::GameObject::Create("ObjectPoolManager")->AddComponent<game::ObjectPoolManager>();
+    BuildMainCamera();
+    BuildLevelBuilder();
+}
+
+}  // namespace content::bus

@@ -1,0 +1,14 @@
+#pragma once
+// The bus journey's objects in "Main": the pool manager, the main camera with
+// the bus camera (and the park camera, off), and the level builder with its
+// journey music and the map position the road's finish is placed on.
+namespace content::bus {
+
+struct JourneyPlaces {
+    // Just short of the park's arrival point, where the passengers walk off.
+    static constexpr float kMapX = 0.f, kMapY = 0.f, kMapZ = -36.f;
+};
+
+void BuildJourneyObjects();
+
+}  // namespace content::bus

@@ -1,0 +1,28 @@
+#pragma once
+// The passenger templates "Prefabs/PeoPleBus/1" to "/23". Root: the animator
+// ("speed") and a disabled Tourist for the park. Child 0 "Model": child 0 is
+// the hurt mark (hidden until a passenger is thrown), child 1 the hips, the
+// ragdoll's first rigid body, with no collider; spine, head, arms and legs
+// hang from it by character joints, each with a collider. The ragdoll is held
+// (kinematic, colliders off) as built.
+#include <cstdint>
+
+namespace content::bus {
+
+struct PassengerLayout {
+    int shirt;     // index into the eight shirt colours
+    int skin;      // index into the skin tones
+    float height;  // scale of the whole figure
+    bool hat;
+};
+
+struct PassengerPaths {
+    static constexpr const char* kFolder = "Prefabs/PeoPleBus/";
+    static constexpr int kFirst = 1;
+    static constexpr int kLast = 23;
+};
+
+const PassengerLayout& PassengerLayoutOf(int number);
+void RegisterPassengers();
+
+}  // namespace content::bus

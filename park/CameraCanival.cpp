@@ -1,0 +1,21 @@
+#include "park/CameraCanival.h"
+
+#include "foundation/GAMEManager.h"
+#include "park/Player.h"
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+void CameraCanival::OnCreate() {
+    if (GAMEManager* registry = GAMEManager::Instance()) registry->CameraPark(this);
+}
+
+void CameraCanival::SetParkView() {
+    transform().SetRotation(platform::Euler(Constants::kParkPitch, 0.f, 0.f));
+    GAMEManager* registry = GAMEManager::Instance();
+    if (Player* player = registry ? registry->Player() : nullptr) {
+        transform().SetPosition(player->transform().position() + targetInitOffset);
+    }
+}
+
+}  // namespace game

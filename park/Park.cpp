@@ -1,0 +1,101 @@
+#include "park/Park.h"
+
+#include "bus_journey/Bus.h"
+#include "bus_journey/BusManager.h"
+#include "bus_journey/Camera_Bus.h"
+#include "bus_journey/JourneyLinks.h"
+#include "foundation/EventManager.h"
+#include "foundation/GAMEManager.h"
+#include "foundation/NewProfile.h"
+#include "hud/BusGroup.h"
+#include "hud/ExistingManager.h"
+#include "hud/PlayGroup.h"
+#include "park/CameraCanival.h"
+#include "park/Player.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+
+namespace game {
+
+void Park::OnCreate() {
+    // Listen first: the registration that completes the registry posts the start.
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->AddGameEventListener(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
+    }
+    if (GAMEManager* registry = GAMEManager::Instance()) registry->Park(this);
+}
+
+void Park::OnDestroy() {
+    if (EventManager* bus = ExistingManager<EventManager>()) {
+        bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
+    }
+}
+
+void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
+    NewProfile* profile = NewProfile::Instance();
+    if (profile && profile->InPark()) {
+        StartInPark();
+    } else {
+        StartBusLevel();
+    }
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenAllUI(true);
+}
+
+// The park's own set-up (visitors, joker, money box) comes with the park.
+void Park::StartInPark() {
+    platform::Camera* main = platform::Camera::main();
+    if (main) {
+        if (auto* busCamera = main->gameObject()->GetComponent<Camera_Bus>()) busCamera->SetEnabled(false);
+        if (auto* parkCamera = main->gameObject()->GetComponent<CameraCanival>()) {
+            parkCamera->SetEnabled(true);
+            parkCamera->SetParkView();
+        }
+    }
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(false);
+    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(true);
+    platform::Log::Info("park: the game resumes in the park");
+}
+
+void Park::StartBusLevel() {
+    GAMEManager* registry = GAMEManager::Instance();
+    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    if (!builder) {
+        platform::Log::Error("Park: no level builder registered; no level is built");
+        return;
+    }
+    builder->CreatScene();
+    if (game::Player* player = registry->Player()) player->enableMove = false;
+    if (platform::Camera* main = platform::Camera::main()) {
+        if (auto* parkCamera = main->gameObject()->GetComponent<CameraCanival>()) parkCamera->SetEnabled(false);
+        if (auto* busCamera = main->gameObject()->GetComponent<Camera_Bus>()) {
+            if (Bus* bus = Bus::Instance.get()) busCamera->SetTarget(&bus->transform());
+            busCamera->SetEnabled(true);
+        }
+    }
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(true);
+    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(false);
+    PlayInitMusic(false);
+}
+
+void Park::BeginPark() { OpenOrCloseAudioSource(true); }
+
+void Park::PlayInitMusic(bool park) {
+    OpenOrCloseAudioSource(park);
+    GAMEManager* registry = GAMEManager::Instance();
+    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(!park);
+}
+
+void Park::OpenOrCloseAudioSource(bool on) {
+    platform::AudioSource* music = GetParkAudioSource();
+    if (!music) return;
+    if (on) {
+        music->SetTime(Constants::kMusicRestartTime);
+        music->Play();
+    } else {
+        music->Pause();
+    }
+}
+
+platform::AudioSource* Park::GetParkAudioSource() const { return gameObject()->GetComponent<platform::AudioSource>(); }
+
+}  // namespace game

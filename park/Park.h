@@ -1,0 +1,45 @@
+#pragma once
+// The theme park's coordinator, as far as the bus journey reaches it: the
+// point where passengers walk off the bus, the start of a park visit and the
+// choice between park and journey music. Visitors, queues and the money box
+// are still to come.
+#include <any>
+
+#include "foundation/GameEventType.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
+namespace game {
+
+class Park : public platform::Component {
+public:
+    static constexpr bool kAllowMultiple = false;
+
+    struct Constants {
+        static constexpr float kMusicRestartTime = 0.f;
+    };
+
+    // Scene setting: the end point passengers walk to off the bus.
+    platform::Handle<platform::GameObject> downNode;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // A park visit begins (after a won level).
+    void BeginPark();
+    // Park music on and journey music off, or the reverse.
+    void PlayInitMusic(bool park);
+    // Park music on (from the start) or paused.
+    void OpenOrCloseAudioSource(bool on);
+    platform::AudioSource* GetParkAudioSource() const;
+
+private:
+    // The game starts: the park when the profile is in it, a bus level otherwise.
+    void OnGameStart(GameEventType id, platform::Component* sender, const std::any& payload);
+    void StartInPark();
+    void StartBusLevel();
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "platform/render/CanvasDrawList.h"
+
+#include <map>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiEvents.h"
+
+namespace platform {
+namespace {
+
+using L = CanvasLook;
+
+// Each button's picture: its target graphic, else the image on its own object.
+std::map<const Graphic*, const Button*> ButtonsByGraphic() {
+    std::map<const Graphic*, const Button*> out;
+    Engine* engine = Engine::Current();
+    if (!engine) return out;
+    for (Button* b : engine->FindObjectsOfType<Button>()) {
+        const Image* target = b->targetGraphic.get();
+        if (!target) target = b->gameObject()->GetComponent<Image>();
+        if (target) out[target] = b;
+    }
+    return out;
+}
+
+Color ButtonTint(const Button* button) {
+    if (!button) return {};
+    if (!button->IsInteractable()) return {L::kDisabledTint, L::kDisabledTint, L::kDisabledTint, L::kDisabledAlpha};
+    if (button->pressed) return {L::kPressedTint, L::kPressedTint, L::kPressedTint, 1.f};
+    return {};
+}
+
+struct Placement {
+    Rect rect;       // screen pixels
+    Vector2 scale;   // screen pixels per reference pixel of this element (canvas and transform scales)
+    float canvasScale = 1.f;  // the canvas's part of the vertical scale
+};
+
+std::optional<Placement> Place(const Graphic& g, const Vector2& screenSize) {
+    const RectTransform* rt = g.rectTransform();
+    const Canvas* canvas = g.gameObject()->GetComponentInParent<Canvas>();
+    if (!rt || !canvas) return std::nullopt;
+    const Rect r = rt->ScreenRect();
+    const Vector2 lo = canvas->ReferenceToScreen(r.min(), screenSize);
+    const Vector2 hi = canvas->ReferenceToScreen(r.max(), screenSize);
+    const Vector2 canvasScale = canvas->ReferenceToScreen({1.f, 1.f}, screenSize);
+    // Transform scales (pop-ups growing in) shrink the rect; corners and text follow.
+    const Vector2 unscaled = rt->RectSize();
+    const Vector2 own(unscaled.x > 0.f ? r.width / unscaled.x : 1.f, unscaled.y > 0.f ? r.height / unscaled.y : 1.f);
+    return Placement{Rect::MinMax(lo, hi), canvasScale * own, canvasScale.y};
+}
+
+Rect FilledPart(const Rect& r, const Image& image) {
+    const float t = image.fillAmount();
+    Rect out = r;
+    if (image.fillMethod == FillMethod::Horizontal) {
+        out.width = r.width * t;
+        if (image.fillOrigin == 1) out.x = r.x + r.width - out.width;
+    } else if (image.fillMethod == FillMethod::Vertical) {
+        out.height = r.height * t;
+        if (image.fillOrigin == 1) out.y = r.y + r.height - out.height;
+    }
+    return out;
+}
+
+void AppendShadow(const UiDrawCommand& shape, const Vector2& scale, std::vector<UiDrawCommand>& out) {
+    UiDrawCommand s = shape;
+    const float spread = L::kShadowSpread * scale.y;
+    s.rect = {shape.rect.x - spread, shape.rect.y - spread + L::kShadowOffsetY * scale.y,
+              shape.rect.width + 2.f * spread, shape.rect.height + 2.f * spread};
+    s.color = {0.f, 0.f, 0.f, L::kShadowAlpha * shape.color.a};
+    s.cornerRadius = shape.cornerRadius + spread;
+    s.softness = L::kShadowSoftness * scale.y;
+    s.radial.reset();
+    out.push_back(s);
+}
+
+void AppendImage(const Image& image, const Placement& p, const Color& tint, std::vector<UiDrawCommand>& out) {
+    if (image.fillMethod != FillMethod::None && image.fillAmount() <= 0.f) return;
+    UiDrawCommand c;
+    c.rect = FilledPart(p.rect, image);
+    c.color = Tint(Tint(image.sprite ? image.sprite->color : Color{}, image.color), tint);
+    c.cornerRadius = image.cornerRadius * p.scale.y;
+    if (image.fillMethod == FillMethod::Radial && image.fillAmount() < 1.f) {
+        c.radial = RadialFill{image.fillAmount(), image.fillOrigin, image.fillClockwise};
+    }
+    if (c.color.a <= 0.f || c.rect.width <= 0.f || c.rect.height <= 0.f) return;
+    if (image.shadow) AppendShadow(c, p.scale, out);
+    out.push_back(c);
+}
+
+void AppendText(const Text& text, const Placement& p, const Color& tint, std::vector<UiDrawCommand>& out) {
+    if (text.text.empty() || text.fontSize <= 0) return;
+    UiDrawCommand c;
+    c.kind = UiDrawKind::Text;
+    c.rect = p.rect;
+    c.color = Tint(text.color, tint);
+    c.text = text.text;
+    // Rasterised at the canvas's size and drawn scaled, so a growing pop-up
+    // does not make a font for every frame of its tween.
+    c.fontPixels = static_cast<float>(text.fontSize) * p.canvasScale;
+    c.textScale = p.canvasScale > 0.f ? p.scale.y / p.canvasScale : 1.f;
+    c.alignment = text.alignment;
+    c.bold = text.bold;
+    if (c.color.a > 0.f) out.push_back(std::move(c));
+}
+
+void AppendPicture(const RawImage& raw, const Placement& p, const Color& tint, std::vector<UiDrawCommand>& out) {
+    UiDrawCommand c;
+    c.kind = UiDrawKind::Picture;
+    c.rect = p.rect;
+    const Color base = raw.texture ? Color::Hex(L::kPicturePlaceholder) : Color{};
+    c.color = Tint(Tint(base, raw.color), tint);
+    if (c.color.a > 0.f) out.push_back(c);
+}
+
+}  // namespace
+
+Vector2 AlignmentFraction(TextAlignment a) {
+    const int i = static_cast<int>(a);  // rows upper, middle, lower; columns left, centre, right
+    return {0.5f * static_cast<float>(i % 3), 1.f - 0.5f * static_cast<float>(i / 3)};
+}
+
+std::vector<UiDrawCommand> BuildCanvasDrawList(const Vector2& screenSize) {
+    std::vector<UiDrawCommand> out;
+    const auto buttons = ButtonsByGraphic();
+    for (const Graphic* g : UiEvents::GraphicsInDrawOrder()) {
+        const std::optional<Placement> p = Place(*g, screenSize);
+        if (!p) continue;
+        auto it = buttons.find(g);
+        const Color tint = ButtonTint(it == buttons.end() ? nullptr : it->second);
+        if (auto* image = dynamic_cast<const Image*>(g)) {
+            AppendImage(*image, *p, tint, out);
+        } else if (auto* text = dynamic_cast<const Text*>(g)) {
+            AppendText(*text, *p, tint, out);
+        } else if (auto* raw = dynamic_cast<const RawImage*>(g)) {
+            AppendPicture(*raw, *p, tint, out);
+        }
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// What the canvas pass draws this frame, in screen pixels (origin bottom
+// left) and in the order UiEvents::GraphicsInDrawOrder gives, built without
+// any graphics API so that layout can be tested headless.
+//
+// Horizontal and vertical fills arrive as the shrunk rect; radial fills keep
+// the whole rect and say how much of the sweep shows. Buttons tint their
+// target graphic while pressed or not interactable.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+enum class UiDrawKind { Shape, Text, Picture };
+
+struct RadialFill {
+    float amount = 1.f;
+    int origin = 0;  // 0 bottom, 1 right, 2 top, 3 left
+    bool clockwise = true;
+};
+
+struct UiDrawCommand {
+    UiDrawKind kind = UiDrawKind::Shape;
+    Rect rect;
+    Color color;
+    float cornerRadius = 0.f;  // screen pixels
+    float softness = 0.f;      // blur of the edge in screen pixels (shadows)
+    std::optional<RadialFill> radial;
+    // Text only.
+    std::string text;
+    float fontPixels = 0.f;   // raster size
+    float textScale = 1.f;    // the element's own scale, applied to the rasterised text
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    bool bold = false;
+};
+
+struct CanvasLook {
+    static constexpr float kShadowOffsetY = -8.f;  // reference pixels
+    static constexpr float kShadowSpread = 4.f;
+    static constexpr float kShadowSoftness = 28.f;
+    static constexpr float kShadowAlpha = 0.18f;
+    static constexpr float kDisabledTint = 0.78f;
+    static constexpr float kDisabledAlpha = 0.5f;
+    static constexpr float kPressedTint = 0.8f;
+    static constexpr uint32_t kPicturePlaceholder = 0xDCE3EA;  // a render texture not drawn yet
+};
+
+std::vector<UiDrawCommand> BuildCanvasDrawList(const Vector2& screenSize);
+
+// Where a block of text sits for an alignment, as fractions of the free
+// space: x 0 left, 0.5 centre, 1 right; y 0 bottom, 0.5 middle, 1 top.
+Vector2 AlignmentFraction(TextAlignment alignment);
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// Vertex buffers and the frame's render targets of the GL renderer. Internal
+// (needs a current GL context).
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/PixelImage.h"
+
+namespace platform {
+
+// A fixed triangle list: one unit shape.
+class GlMesh {
+public:
+    GlMesh() = default;
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    void Upload(const std::vector<Vector3>& triangles);
+    void Draw() const;
+
+private:
+    GLuint vao_ = 0, vbo_ = 0;
+    GLsizei count_ = 0;
+};
+
+struct StreamVertex {
+    Vector3 position;
+    Vector4 extra;  // uv, or offset from a rect's centre and uv
+};
+
+// Triangles rebuilt every draw: quads, ribbons, UI rects.
+class GlStream {
+public:
+    GlStream();
+    ~GlStream();
+    GlStream(const GlStream&) = delete;
+    GlStream& operator=(const GlStream&) = delete;
+
+    void Draw(const std::vector<StreamVertex>& triangles);
+
+private:
+    GLuint vao_ = 0, vbo_ = 0;
+    size_t capacity_ = 0;
+};
+
+// The frame is drawn into an offscreen target (multisampled where the GL
+// allows), resolved into a plain one that screenshots read, and copied to
+// the window.
+class GlFrameTarget {
+public:
+    GlFrameTarget();
+    ~GlFrameTarget();
+    GlFrameTarget(const GlFrameTarget&) = delete;
+    GlFrameTarget& operator=(const GlFrameTarget&) = delete;
+
+    // Binds the target for drawing, (re)made at that size; false if the GL refuses.
+    bool Begin(int width, int height);
+    // Resolves the drawing and copies it to the window's framebuffer.
+    void Finish();
+    bool Read(PixelImage& out) const;
+    int samples() const { return samples_; }
+
+private:
+    void Release();
+    bool Make(int width, int height);
+
+    GLuint drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;  // multisampled; 0 without MSAA
+    GLuint frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
+    int width_ = 0, height_ = 0;
+    int samples_ = 0;
+    bool drawn_ = false;
+};
+
+}  // namespace platform

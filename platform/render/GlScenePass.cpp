@@ -1,0 +1,153 @@
+#include "platform/render/GlScenePass.h"
+
+#include <cmath>
+
+#include "platform/render/CanvasDrawList.h"
+
+namespace platform {
+namespace {
+
+using L = SceneLook;
+
+enum WorldMode { kFlat = 0, kDisc = 1, kRing = 2, kText = 3 };
+
+
+void SetCommon(GlProgram& p, const SceneDrawList& list) {
+    p.Use();
+    p.Set("uViewProjection", list.projection * list.view);
+    p.Set("uEye", list.cameraPosition);
+    p.Set("uFogColor", list.clearColor);
+    p.Set("uFog", Vector2(L::kFogStart, L::kFogEnd));
+}
+
+void DrawMeshes(GlDevice& d, const SceneDrawList& list, const std::vector<MeshDraw>& draws) {
+    if (draws.empty()) return;
+    SetCommon(d.mesh, list);
+    d.mesh.Set("uLight", glm::normalize(Vector3(L::kLightX, L::kLightY, L::kLightZ)));
+    d.mesh.Set("uShade", Vector3(L::kAmbient, L::kSun, L::kSky));
+    for (const MeshDraw& m : draws) {
+        const GlMesh* mesh = d.Mesh(m.shape);
+        if (!mesh) continue;
+        d.mesh.Set("uModel", m.model);
+        d.mesh.Set("uColor", m.color);
+        mesh->Draw();
+    }
+}
+
+StreamVertex V(const Vector3& p, float u, float v) { return {p, Vector4(u, v, 0.f, 0.f)}; }
+
+// Two triangles over the corners lo-lo, hi-lo, hi-hi, lo-hi.
+void PushQuad(std::vector<StreamVertex>& out, const StreamVertex& a, const StreamVertex& b, const StreamVertex& c,
+              const StreamVertex& e) {
+    out.insert(out.end(), {a, b, c, a, c, e});
+}
+
+void PushModelQuad(std::vector<StreamVertex>& out, const Matrix4& model, Vector2 lo, Vector2 hi, bool flipV) {
+    auto at = [&](float x, float y) { return Vector3(model * Vector4(x, y, 0.f, 1.f)); };
+    const float v0 = flipV ? 1.f : 0.f, v1 = flipV ? 0.f : 1.f;
+    PushQuad(out, V(at(lo.x, lo.y), 0.f, v0), V(at(hi.x, lo.y), 1.f, v0), V(at(hi.x, hi.y), 1.f, v1),
+             V(at(lo.x, hi.y), 0.f, v1));
+}
+
+// A ribbon along the points, turned towards the eye.
+std::vector<StreamVertex> Ribbon(const LineDraw& line, const SceneDrawList& list) {
+    std::vector<StreamVertex> out;
+    const size_t n = line.points.size();
+    std::vector<Vector3> left(n), right(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vector3 along = line.points[std::min(i + 1, n - 1)] - line.points[i == 0 ? 0 : i - 1];
+        Vector3 side = V3::Cross(along, list.cameraPosition - line.points[i]);
+        side = V3::SqrMagnitude(side) > 1e-12f ? glm::normalize(side) : list.cameraRight;
+        left[i] = line.points[i] - side * (line.width * 0.5f);
+        right[i] = line.points[i] + side * (line.width * 0.5f);
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        PushQuad(out, V(left[i], 0.f, 0.f), V(right[i], 1.f, 0.f), V(right[i + 1], 1.f, 1.f), V(left[i + 1], 0.f, 1.f));
+    }
+    return out;
+}
+
+void DrawLines(GlDevice& d, const SceneDrawList& list) {
+    if (list.lines.empty()) return;
+    SetCommon(d.world, list);
+    d.world.Set("uMode", kFlat);
+    for (const LineDraw& line : list.lines) {
+        d.world.Set("uColor", line.color);
+        d.stream.Draw(Ribbon(line, list));
+    }
+}
+
+void DrawSprites(GlDevice& d, const SceneDrawList& list) {
+    if (list.sprites.empty()) return;
+    SetCommon(d.world, list);
+    d.world.Set("uTrack", L::kRingTrack);
+    // Ground sprites lie on the ground; pull them forward so they never flicker into it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(L::kSpriteOffsetFactor, L::kSpriteOffsetUnits);
+    for (const SpriteDraw& s : list.sprites) {
+        const int mode = s.shape == SpriteShape::Ring ? kRing : s.shape == SpriteShape::Circle ? kDisc : kFlat;
+        d.world.Set("uMode", mode);
+        d.world.Set("uColor", s.color);
+        d.world.Set("uArc", s.arcDegrees);
+        d.world.Set("uThickness", s.ringThickness);
+        std::vector<StreamVertex> quad;
+        PushModelQuad(quad, s.model, {-0.5f, -0.5f}, {0.5f, 0.5f}, false);
+        d.stream.Draw(quad);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void DrawTexts(GlDevice& d, const SceneDrawList& list) {
+    if (list.texts.empty()) return;
+    SetCommon(d.world, list);
+    d.world.Set("uMode", kText);
+    d.world.Set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const TextDraw& t : list.texts) {
+        const TextTexture* tex = d.text.Get(t.text, L::kTextPixels, t.bold, 0, t.anchor);
+        if (!tex || tex->lineSkip <= 0) continue;
+        const Vector2 size(static_cast<float>(tex->width) / tex->lineSkip, static_cast<float>(tex->height) / tex->lineSkip);
+        const Vector2 lo = -size * AlignmentFraction(t.anchor);
+        glBindTexture(GL_TEXTURE_2D, tex->texture);
+        d.world.Set("uColor", t.color);
+        std::vector<StreamVertex> quad;
+        PushModelQuad(quad, t.model, lo, lo + size, true);
+        d.stream.Draw(quad);
+    }
+}
+
+void DrawParticles(GlDevice& d, const SceneDrawList& list) {
+    if (list.particles.empty()) return;
+    SetCommon(d.world, list);
+    d.world.Set("uMode", kFlat);
+    for (const ParticleDraw& p : list.particles) {
+        const Vector3 r = list.cameraRight * (p.size * 0.5f), u = list.cameraUp * (p.size * 0.5f);
+        std::vector<StreamVertex> quad;
+        PushQuad(quad, V(p.center - r - u, 0.f, 0.f), V(p.center + r - u, 1.f, 0.f), V(p.center + r + u, 1.f, 1.f),
+                 V(p.center - r + u, 0.f, 1.f));
+        d.world.Set("uColor", p.color);
+        d.stream.Draw(quad);
+    }
+}
+
+}  // namespace
+
+void DrawScene(GlDevice& d, const SceneDrawList& list) {
+    if (!list.hasCamera) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    DrawMeshes(d, list, list.opaque);
+    glEnable(GL_BLEND);
+    DrawLines(d, list);
+    glDepthMask(GL_FALSE);
+    DrawSprites(d, list);
+    DrawMeshes(d, list, list.transparent);
+    DrawTexts(d, list);
+    DrawParticles(d, list);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace platform

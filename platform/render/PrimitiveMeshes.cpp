@@ -1,0 +1,81 @@
+#include "platform/render/PrimitiveMeshes.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr float kHalf = 0.5f;
+
+void Quad(std::vector<Vector3>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+std::vector<Vector3> Cube() {
+    std::vector<Vector3> out;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-kHalf, kHalf}) {
+            // Two in-plane axes of this face.
+            Vector3 n(0.f), u(0.f), v(0.f);
+            n[axis] = side;
+            u[(axis + 1) % 3] = kHalf;
+            v[(axis + 2) % 3] = kHalf;
+            Quad(out, n - u - v, n + u - v, n + u + v, n - u + v);
+        }
+    }
+    return out;
+}
+
+Vector3 OnCircle(int slice, float y) {
+    const float a = 2.f * Mathf::PI * static_cast<float>(slice) / PrimitiveDetail::kSlices;
+    return {kHalf * std::cos(a), y, kHalf * std::sin(a)};
+}
+
+std::vector<Vector3> Cylinder() {
+    std::vector<Vector3> out;
+    const Vector3 top(0.f, kHalf, 0.f), bottom(0.f, -kHalf, 0.f);
+    for (int i = 0; i < PrimitiveDetail::kSlices; ++i) {
+        Vector3 a0 = OnCircle(i, -kHalf), a1 = OnCircle(i + 1, -kHalf);
+        Vector3 b0 = OnCircle(i, kHalf), b1 = OnCircle(i + 1, kHalf);
+        Quad(out, a0, a1, b1, b0);
+        out.insert(out.end(), {top, b1, b0, bottom, a0, a1});
+    }
+    return out;
+}
+
+Vector3 OnSphere(int slice, int stack) {
+    const float polar = Mathf::PI * static_cast<float>(stack) / PrimitiveDetail::kSphereStacks;
+    const float ring = std::sin(polar);
+    const float a = 2.f * Mathf::PI * static_cast<float>(slice) / PrimitiveDetail::kSlices;
+    return Vector3(ring * std::cos(a), std::cos(polar), ring * std::sin(a)) * kHalf;
+}
+
+std::vector<Vector3> Sphere() {
+    std::vector<Vector3> out;
+    for (int s = 0; s < PrimitiveDetail::kSphereStacks; ++s) {
+        for (int i = 0; i < PrimitiveDetail::kSlices; ++i) {
+            Quad(out, OnSphere(i, s), OnSphere(i + 1, s), OnSphere(i + 1, s + 1), OnSphere(i, s + 1));
+        }
+    }
+    return out;
+}
+
+std::vector<Vector3> Plane() {
+    std::vector<Vector3> out;
+    Quad(out, {-kHalf, 0.f, -kHalf}, {kHalf, 0.f, -kHalf}, {kHalf, 0.f, kHalf}, {-kHalf, 0.f, kHalf});
+    return out;
+}
+
+}  // namespace
+
+std::vector<Vector3> UnitTriangles(PrimitiveType shape) {
+    switch (shape) {
+        case PrimitiveType::Cube: return Cube();
+        case PrimitiveType::Sphere: return Sphere();
+        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Plane: return Plane();
+        default: return {};
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bus_journey/Bus.h"
+#include "bus_journey/BusManager.h"
+#include "bus_journey/Camera_Bus.h"
+#include "bus_journey/ColliderLogic.h"
+#include "bus_journey/JourneyState.h"
+#include "content/Content.h"
+#include "content/bus/BusContent.h"
+#include "content/bus/JourneyObjects.h"
+#include "content/effects/EffectContent.h"
+#include "content/scenes/MainSceneContent.h"
+#include "foundation/GAMEManager.h"
+#include "foundation/NewProfile.h"
+#include "foundation/support/GameTestFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsSystem.h"
+
+namespace game {
+namespace {
+
+// The journey's real templates and objects with scripted input, and physics
+// where a test asks for it (driving does not need it).
+class LevelDriveTest : public test::GameTest {
+protected:
+    LevelDriveTest() {
+        engine->AddSystem(&input);
+        JourneyState::isHalted = false;
+    }
+    ~LevelDriveTest() override {
+        if (physics) engine->RemoveSystem(physics.get());
+        engine->RemoveSystem(&input);
+        engine.reset();
+        physics.reset();
+    }
+
+    void AddPhysics() {
+        physics = std::make_unique<platform::PhysicsSystem>();
+        engine->AddSystem(physics.get());
+    }
+
+    void BuildJourney() {
+        content::RegisterEffects();
+        content::bus::RegisterBusContent();
+        platform::GameObject::Create("GAMEManager")->AddComponent<GAMEManager>();
+        content::bus::BuildJourneyObjects();
+        builder = GAMEManager::Instance()->BusManager();
+    }
+
+    Bus* CurrentBus() const {
+        platform::GameObject* bus = builder ? builder->currentBus() : nullptr;
+        return bus ? bus->GetComponent<Bus>() : nullptr;
+    }
+
+    void Build(int level, int model) {
+        NewProfile::Instance()->Level(level);
+        NewProfile::Instance()->useBusModelId(model);
+        builder->CreatScene();
+    }
+    bool Finished() const { return CurrentBus() && CurrentBus()->isFinished; }
+
+    // Builds the level and holds the screen, by hand, until the end of the road.
+    bool PlayLevel(int level, int model, float maxSeconds = 60.f) {
+        Build(level, model);
+        script.PressButton();
+        bool done = RunUntil([&] { return Finished(); }, maxSeconds);
+        script.ReleaseButton();
+        return done;
+    }
+
+    void EndLevel() {
+        builder->RemoveScene();
+        Step();
+    }
+
+    platform::ScriptedInput script;
+    platform::InputSystem input{script};
+    std::unique_ptr<platform::PhysicsSystem> physics;
+    BusManager* builder = nullptr;
+};
+
+TEST_F(LevelDriveTest, EveryRoadCanBeDrivenToItsEnd) {
+    BuildJourney();
+    std::vector<int> roadsPlayed;
+    for (int level = 1; level <= 22; ++level) {
+        int road = builder->RoadIdForLevel(level);
+        if (std::find(roadsPlayed.begin(), roadsPlayed.end(), road) != roadsPlayed.end()) continue;
+        roadsPlayed.push_back(road);
+        SCOPED_TRACE("level " + std::to_string(level) + ", road " + std::to_string(road));
+        ASSERT_TRUE(PlayLevel(level, 0));
+        Bus* bus = CurrentBus();
+        platform::Transform* finish = builder->currentLine()->transform().Find("Finish");
+        EXPECT_LT(platform::V3::Distance(bus->transform().position(), finish->position()), 2.5f);
+        EXPECT_TRUE(bus->resetShown);
+        EXPECT_TRUE(bus->pickerHidden);
+        EXPECT_LT(std::abs(bus->transform().position().y), 0.01f) << "the bus stays on the road";
+        EndLevel();
+    }
+    EXPECT_EQ(roadsPlayed.size(), 21u);
+}
+
+TEST_F(LevelDriveTest, EveryBusModelCanBeDrivenToTheEndOfTheFirstRoad) {
+    BuildJourney();
+    for (int model = 0; model <= 8; ++model) {
+        SCOPED_TRACE("model " + std::to_string(model));
+        ASSERT_TRUE(PlayLevel(1, model));
+        EXPECT_NE(builder->currentBus()->transform().Find("Bus"), nullptr);
+        EXPECT_FALSE(Logged(platform::LogType::Warning, "has no template"));
+        EndLevel();
+    }
+}
+
+TEST_F(LevelDriveTest, TheFirstLevelFillsItsStopsAndEndsAtTheMapPosition) {
+    AddPhysics();
+    BuildJourney();
+    NewProfile::Instance()->Level(1);
+    builder->CreatScene();
+    auto stops = engine->FindObjectsOfType<ColliderLogic>();
+    ASSERT_EQ(stops.size(), 2u);
+    for (ColliderLogic* stop : stops) {
+        EXPECT_GE(stop->peoples.size(), 8u);
+        EXPECT_LE(stop->peoples.size(), 11u);
+    }
+    platform::Transform* finish = builder->currentLine()->transform().Find("Finish");
+    platform::GameObject* map = platform::GameObject::Find("MapCreatePos");
+    ASSERT_NE(map, nullptr);
+    EXPECT_LT(platform::V3::Distance(finish->position(), map->transform().position()), 1e-3f);
+    RunFor(2.f);  // passengers stand still on the ground while they wait
+    for (ColliderLogic* stop : stops) {
+        for (const auto& p : stop->peoples) EXPECT_NEAR(p->transform().position().y, 0.f, 1e-3f);
+    }
+}
+
+// The headless run's story of a level: picker hidden, reset shown, end reached.
+TEST_F(LevelDriveTest, ThePlayedLevelLogsItsMilestonesInOrder) {
+    AddPhysics();
+    BuildJourney();
+    Build(1, 0);
+    ASSERT_TRUE(script.LoadScript("hold 0.5 30\n"));
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }, 30.f));
+    std::vector<std::string> story;
+    for (const auto& l : lines) {
+        if (l.text.rfind("bus: ", 0) == 0) story.push_back(l.text);
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"bus: bus picker hidden after point 2", "bus: reset button shown at point 10",
+                                               "bus: end of the road reached at point 43"}));
+}
+
+TEST_F(LevelDriveTest, TheMainSceneCarriesTheJourneysObjects) {
+    content::RegisterAll();
+    content::BuildMainScene();
+    GAMEManager* registry = GAMEManager::Instance();
+    ASSERT_NE(registry->BusManager(), nullptr);
+    ASSERT_NE(registry->ObjectPoolManager(), nullptr);
+    platform::GameObject* camera = platform::GameObject::FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(registry->BusManager()->CameraBus(), camera->GetComponent<Camera_Bus>());
+    ASSERT_NE(registry->BusManager()->audioSource.get(), nullptr);
+    EXPECT_NE(registry->BusManager()->audioSource->clip, nullptr);
+    EXPECT_NE(registry->BusManager()->newController, nullptr);
+    registry->BusManager()->CreatScene();
+    EXPECT_TRUE(registry->BusManager()->audioSource->isPlaying()) << "the first build starts the journey music";
+}
+
+// Until the park starts levels itself, whoever starts one after the start-up
+// finds the builder, the camera and the pools of "Main" ready.
+TEST_F(LevelDriveTest, AfterTheStartUpTheFirstLevelPlaysInMain) {
+    content::RegisterAll();
+    platform::SceneManager::LoadScene(0);
+    ASSERT_TRUE(RunUntil([] { return platform::SceneManager::GetActiveScene()->name() == "Main"; }, 20.f));
+    Step();
+    builder = GAMEManager::Instance()->BusManager();
+    ASSERT_NE(builder, nullptr);
+    builder->CreatScene();
+    double now = engine->clock.unscaledTime;
+    script.AddHold(now + 1.0, now + 60.0);
+    ASSERT_TRUE(RunUntil([&] { return Finished(); }, 30.f));
+    EXPECT_EQ(CountLines("bus: end of the road reached at point 43"), 1);
+    RunFor(1.f);  // the camera settles behind the stopped bus
+    platform::GameObject* camera = platform::GameObject::FindWithTag("MainCamera");
+    platform::Vector3 offset = camera->GetComponent<Camera_Bus>()->offset;
+    EXPECT_GT(offset.y, 0.f);
+    EXPECT_LT(offset.z, 0.f) << "behind and above the bus";
+    EXPECT_LT(platform::V3::Distance(camera->transform().position(), builder->currentBus()->transform().position() + offset),
+              0.01f);
+}
+
+}  // namespace
+}  // namespace game

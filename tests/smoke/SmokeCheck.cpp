@@ -1,0 +1,117 @@
+// Coarse pixel checks of a window screenshot, so the smoke test can tell a
+// working game from a blank or broken window without a golden image.
+//
+//   smoke_check IMAGE CHECK...
+//   CHECK:  colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE
+//           at least MIN_SHARE (0..1) of the pixels in the region are within
+//           a small distance of the colour; the region is in the canvas's
+//           reference pixels (1080 x 1920), origin top left, as the HUD
+//           layout is written
+//           varied MIN_COLOURS
+//           the picture has at least that many clearly different colours
+#include <stb_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CheckSettings {
+    static constexpr float kReferenceWidth = 1080.f;
+    static constexpr float kReferenceHeight = 1920.f;
+    static constexpr int kTolerance = 14;        // per channel
+    static constexpr int kColourBucket = 32;     // per channel, for counting colours
+    static constexpr int kColourArgs = 7;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+    const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+bool Near(const unsigned char* p, unsigned rgb) {
+    const int want[3] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                         static_cast<int>(rgb & 0xFF)};
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(p[c] - want[c]) > CheckSettings::kTolerance) return false;
+    }
+    return true;
+}
+
+int ToPixels(const std::string& reference, float referenceSize, int size) {
+    return static_cast<int>(std::lround(std::stof(reference) / referenceSize * static_cast<float>(size)));
+}
+
+// args: NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE
+bool CheckColour(const Picture& pic, char** args) {
+    using S = CheckSettings;
+    const std::string name = args[0];
+    const unsigned rgb = static_cast<unsigned>(std::stoul(args[1], nullptr, 16));
+    const int x0 = ToPixels(args[2], S::kReferenceWidth, pic.width), y0 = ToPixels(args[3], S::kReferenceHeight, pic.height);
+    const int x1 = ToPixels(args[4], S::kReferenceWidth, pic.width), y1 = ToPixels(args[5], S::kReferenceHeight, pic.height);
+    const float minShare = std::stof(args[6]);
+    long hits = 0, total = 0;
+    for (int y = std::max(0, y0); y < std::min(pic.height, y1); ++y) {
+        for (int x = std::max(0, x0); x < std::min(pic.width, x1); ++x) {
+            hits += Near(pic.At(x, y), rgb) ? 1 : 0;
+            ++total;
+        }
+    }
+    const float share = total ? static_cast<float>(hits) / static_cast<float>(total) : 0.f;
+    const bool ok = total > 0 && share >= minShare;
+    std::printf("%s %-14s #%06X in (%s,%s)-(%s,%s): %.0f%% (want >= %.0f%%)\n", ok ? "ok  " : "FAIL", name.c_str(), rgb,
+                args[2], args[3], args[4], args[5], share * 100.f, minShare * 100.f);
+    return ok;
+}
+
+bool CheckVaried(const Picture& pic, int minColours) {
+    std::set<int> colours;
+    for (int y = 0; y < pic.height; ++y) {
+        for (int x = 0; x < pic.width; ++x) {
+            const unsigned char* p = pic.At(x, y);
+            const int b = CheckSettings::kColourBucket;
+            colours.insert(p[0] / b * 65536 + p[1] / b * 256 + p[2] / b);
+        }
+    }
+    const bool ok = static_cast<int>(colours.size()) >= minColours;
+    std::printf("%s not blank: %zu colours (want >= %d)\n", ok ? "ok  " : "FAIL", colours.size(), minColours);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: smoke_check IMAGE [colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE | varied N]...\n");
+        return 2;
+    }
+    Picture pic;
+    int channels = 0;
+    pic.pixels.reset(stbi_load(argv[1], &pic.width, &pic.height, &channels, 4));
+    if (!pic.pixels) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%s: %d x %d\n", argv[1], pic.width, pic.height);
+    bool ok = true;
+    for (int i = 2; i < argc;) {
+        const std::string kind = argv[i];
+        if (kind == "colour" && i + CheckSettings::kColourArgs < argc) {
+            ok = CheckColour(pic, argv + i + 1) && ok;
+            i += 1 + CheckSettings::kColourArgs;
+        } else if (kind == "varied" && i + 1 < argc) {
+            ok = CheckVaried(pic, std::atoi(argv[i + 1])) && ok;
+            i += 2;
+        } else {
+            std::fprintf(stderr, "bad check at '%s'\n", argv[i]);
+            return 2;
+        }
+    }
+    return ok ? 0 : 1;
+}
