@@ -1,5 +1,6 @@
 #pragma once
 // Component base: lifecycle callbacks, routines and named delayed calls.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -68,10 +69,15 @@ public:
     // A component type may forbid a second instance on one object.
     static constexpr bool kAllowMultiple = true;
 
+    // Which per-step callbacks the concrete type overrides; the engine only
+    // walks components that have something to do.
+    enum StepCallback : uint8_t { kFixedStep = 1, kFrame = 2, kLateFrame = 4, kGUI = 8, kAllSteps = 15 };
+
 private:
     friend class Engine;
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    uint8_t stepCallbacks_ = kAllSteps;
     bool enabled_ = true;
     bool created_ = false;   // creation callback ran
     bool started_ = false;   // start callback ran

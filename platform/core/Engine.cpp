@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -106,14 +107,14 @@ void Engine::Frame(float frameSeconds) {
     }
 
     StartPass();
-    CallAll(&Component::OnFrame);
+    CallAll(frameList_, &Component::OnFrame);
     ResumeRoutines(false);
     RunInvokes();
     tweens_->Update(scaled, frameSeconds);
-    CallAll(&Component::OnLateFrame);
+    CallAll(lateFrameList_, &Component::OnLateFrame);
     for (auto* s : systems_) s->LateFrame();
     for (auto* s : systems_) s->Render();
-    CallAll(&Component::OnGUI);
+    CallAll(guiList_, &Component::OnGUI);
     FlushDestroyed();
     ProcessSceneLoads();
     for (auto* s : systems_) s->EndFrame();
@@ -136,7 +137,7 @@ bool Engine::RunUntil(const std::function<bool()>& done, float maxSeconds, float
 void Engine::RunFixedStep() {
     clock.inFixedStep = true;
     StartPass();
-    CallAll(&Component::OnFixedStep);
+    CallAll(fixedStepList_, &Component::OnFixedStep);
     for (auto* s : systems_) s->FixedStep(TimeConstants::kFixedDeltaTime);
     ResumeRoutines(true);
     for (auto* s : systems_) s->AfterFixedStep();
@@ -155,10 +156,10 @@ void Engine::StartPass() {
     startQueue_.clear();
 }
 
-void Engine::CallAll(void (Component::*fn)()) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void Engine::CallAll(const std::vector<Component*>& list, void (Component::*fn)()) {
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->IsDestroyed() || !c->enabled_ || !c->started_ || !c->gameObject()->activeInHierarchy()) continue;
         (c->*fn)();
     }
@@ -192,6 +193,10 @@ void Engine::CallDisable(Component* c) {
 
 void Engine::OnComponentAdded(Component* c) {
     components_.push_back(c);
+    if (c->stepCallbacks_ & Component::kFixedStep) fixedStepList_.push_back(c);
+    if (c->stepCallbacks_ & Component::kFrame) frameList_.push_back(c);
+    if (c->stepCallbacks_ & Component::kLateFrame) lateFrameList_.push_back(c);
+    if (c->stepCallbacks_ & Component::kGUI) guiList_.push_back(c);
     if (buildDepth_ > 0) return;  // the build's end wakes the whole tree
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;
@@ -359,8 +364,25 @@ void Engine::FlushDestroyed() {
         // Free children before parents; roots leave their parent and scene.
         std::vector<Handle<GameObject>> toDelete;
         for (GameObject* g : objects) toDelete.emplace_back(g);
+        // A child moved under a dying parent during its callbacks dies with it,
+        // so mark whole trees again before the lists drop their components.
+        for (auto& h : toDelete) {
+            if (GameObject* g = h.get()) {
+                std::vector<GameObject*> tree;
+                CollectTree(g, tree);
+                for (GameObject* t : tree) {
+                    t->destroyed_ = true;
+                    for (auto& c : t->components_) c->destroyed_ = true;
+                }
+            }
+        }
+        CompactComponents();
         for (auto it = toDelete.rbegin(); it != toDelete.rend(); ++it) {
             if (GameObject* g = it->get()) FreeObject(g);
+        }
+        if (!freed_.empty()) {
+            std::erase_if(objects_, [this](GameObject* g) { return freed_.count(g) > 0; });
+            freed_.clear();
         }
     }
     inDestroyFlush_ = false;
@@ -368,28 +390,25 @@ void Engine::FlushDestroyed() {
 
 void Engine::FreeObject(GameObject* go) {
     Transform& t = go->transform();
-    for (Transform* child : std::vector<Transform*>(t.children_)) {
-        if (!child->gameObject()->IsDestroyed()) {
-            // A child moved under a dying parent during its callbacks still dies with it.
-            child->gameObject()->destroyed_ = true;
-        }
-        FreeObject(child->gameObject());
-    }
+    for (Transform* child : std::vector<Transform*>(t.children_)) FreeObject(child->gameObject());
     if (t.parent_) {
         std::erase(t.parent_->children_, &t);
         t.parent_ = nullptr;
     } else if (go->scene_) {
         std::erase(go->scene_->roots_, go);
     }
-    std::erase(objects_, go);
-    for (auto& c : go->components_) c->destroyed_ = true;
-    CompactComponents();
+    freed_.insert(go);  // dropped from objects_ once per flush
     delete go;
 }
 
 void Engine::CompactComponents() {
-    std::erase_if(components_, [](Component* c) { return c->IsDestroyed(); });
-    std::erase_if(startQueue_, [](Component* c) { return c->IsDestroyed(); });
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(components_, dead);
+    std::erase_if(fixedStepList_, dead);
+    std::erase_if(frameList_, dead);
+    std::erase_if(lateFrameList_, dead);
+    std::erase_if(guiList_, dead);
+    std::erase_if(startQueue_, dead);
 }
 
 void Engine::MakePersistent(GameObject* go) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -133,7 +134,7 @@ private:
 
     void StartPass();
     void RunFixedStep();
-    void CallAll(void (Component::*fn)());
+    void CallAll(const std::vector<Component*>& list, void (Component::*fn)());
     void ResumeRoutines(bool fixedStep);
     void DriveRoutine(RoutineEntry& entry);
     void RunInvokes();
@@ -149,7 +150,10 @@ private:
     void CompactComponents();
 
     std::vector<GameObject*> objects_;   // owned
+    std::unordered_set<const GameObject*> freed_;  // deleted during a flush, still listed
     std::vector<Component*> components_;  // creation order, owned by their objects
+    // Those that override each step callback, also in creation order.
+    std::vector<Component*> fixedStepList_, frameList_, lateFrameList_, guiList_;
     std::vector<Component*> startQueue_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

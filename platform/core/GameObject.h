@@ -20,11 +20,20 @@ public:
     GameObject* gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        MarkDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -73,12 +82,21 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // The world pose is cached; a change invalidates the node and everything
+    // below it (an invalid node never has a valid descendant).
+    void MarkDirty();
+    void UpdateWorld() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
+    mutable Matrix4 world_{1.f};
+    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vector3 worldScale_{1.f};
+    mutable bool worldValid_ = false;
 };
 
 class GameObject final : public Object {
@@ -116,6 +134,7 @@ public:
         }
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->stepCallbacks_ = StepCallbacksOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -166,6 +185,38 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
+
+    // A type that does not override a callback names the base's member; one we
+    // cannot inspect (a non-public override) counts as overriding.
+    template <class T, class F>
+    static constexpr bool Overrides(F) {
+        return !std::is_same_v<F, void (Component::*)()>;
+    }
+    template <class T>
+    static constexpr uint8_t StepCallbacksOf() {
+        uint8_t mask = 0;
+        if constexpr (requires { &T::OnFixedStep; }) {
+            if (Overrides<T>(&T::OnFixedStep)) mask |= Component::kFixedStep;
+        } else {
+            mask |= Component::kFixedStep;
+        }
+        if constexpr (requires { &T::OnFrame; }) {
+            if (Overrides<T>(&T::OnFrame)) mask |= Component::kFrame;
+        } else {
+            mask |= Component::kFrame;
+        }
+        if constexpr (requires { &T::OnLateFrame; }) {
+            if (Overrides<T>(&T::OnLateFrame)) mask |= Component::kLateFrame;
+        } else {
+            mask |= Component::kLateFrame;
+        }
+        if constexpr (requires { &T::OnGUI; }) {
+            if (Overrides<T>(&T::OnGUI)) mask |= Component::kGUI;
+        } else {
+            mask |= Component::kGUI;
+        }
+        return mask;
+    }
     void Attach(std::unique_ptr<Component> c);
 
     template <class T>

@@ -8,36 +8,63 @@
 namespace platform {
 
 Vector3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const Vector3& d) { localRotation_ = Euler(d); }
+void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Euler(d)); }
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::MarkDirty() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+    if (worldValid_) return;
     Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        parent_->UpdateWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldValid_ = true;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition_, 1.f)) : localPosition_;
+    UpdateWorld();
+    return Vector3(world_[3]);
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.f)) : p;
+    SetLocalPosition(parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(p, 1.f)) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::eulerAngles() const { return ToEuler(rotation()); }
 void Transform::SetEulerAngles(const Vector3& d) { SetRotation(Euler(d)); }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    UpdateWorld();
+    return worldScale_;
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetPosition(p);
@@ -66,7 +93,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace) {
         SetRotation(r * rotation());
     } else {
-        localRotation_ = localRotation_ * r;
+        SetLocalRotation(localRotation_ * r);
     }
 }
 
@@ -104,12 +131,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkDirty();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.f);
-        localScale_ = Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                              ps.z != 0 ? ws.z / ps.z : ws.z);
+        SetLocalScale(Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                              ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     if (Engine* e = Engine::Current()) {
         e->ReparentRoot(owner_, wasRoot, parent_ == nullptr);
