@@ -89,3 +89,59 @@ TEST(TransformTest, LookAtFacesTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransformTest, CachedWorldPosesFollowEveryChangeAbove) {
+    Engine engine;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* c = GameObject::Create("c");
+    b->transform().SetParent(&a->transform(), false);
+    c->transform().SetParent(&b->transform(), false);
+    c->transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(c->transform().position(), {0, 0, 1});  // fills the caches
+    a->transform().SetPosition({5, 0, 0});
+    ExpectNear(c->transform().position(), {5, 0, 1});
+    b->transform().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(c->transform().position(), {6, 0, 0});
+    a->transform().SetLocalScale({2, 2, 2});
+    ExpectNear(c->transform().position(), {7, 0, 0});
+    ExpectNear(c->transform().lossyScale(), {2, 2, 2});
+    auto* d = GameObject::Create("d");
+    d->transform().SetPosition({0, 10, 0});
+    b->transform().SetParent(&d->transform(), false);
+    ExpectNear(c->transform().position(), {1, 10, 0});
+    d->transform().Rotate({0, 0, 90});
+    ExpectNear(c->transform().forward(), Euler(0, 0, 90) * Euler(0, 90, 0) * Vec3::forward);
+}
+
+struct FrameOnly : Component {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+struct StartOnly : Component {
+    int starts = 0;
+    void OnStart() override { ++starts; }
+};
+class HiddenFrame : public Component {
+public:
+    int frames = 0;
+
+private:
+    void OnFrame() override { ++frames; }  // not visible to the engine's check: still called
+};
+
+TEST(StepCallbackTest, OnlyOverriddenStepsRunAndStartStillComes) {
+    Engine engine;
+    auto* go = GameObject::Create("a");
+    auto* f = go->AddComponent<FrameOnly>();
+    auto* s = go->AddComponent<StartOnly>();
+    auto* h = go->AddComponent<HiddenFrame>();
+    engine.RunFor(0.1f);
+    EXPECT_EQ(f->frames, 6);
+    EXPECT_EQ(s->starts, 1);
+    EXPECT_EQ(h->frames, 6);
+}
+
+}  // namespace
