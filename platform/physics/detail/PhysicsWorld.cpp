@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -82,6 +83,9 @@ PhysicsWorld::PhysicsWorld()
       gravity_(0.f, PhysicsSettings::kGravityY, 0.f) {
     world_->setGravity(ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Whatever moves gets its bounds updated when it is moved; sleeping
+    // objects keep theirs.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -131,6 +135,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     rec->handle = c;
     c->physicsId_ = rec->id;
     colliders_[rec->id] = std::move(rec);
+    listsDirty_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -139,7 +144,9 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     c->physicsId_ = 0;
     if (auto it = colliders_.find(id); it != colliders_.end()) {
         RemoveColliderObject(*it->second);  // a compound part goes with the body's next rebuild
+        MarkCompoundDirty(*it->second);
         colliders_.erase(it);
+        listsDirty_ = true;
     }
     DeliverExits(id);
 }
@@ -147,7 +154,9 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::ForgetCollider(uint64_t id) {
     if (auto it = colliders_.find(id); it != colliders_.end()) {
         RemoveColliderObject(*it->second);
+        MarkCompoundDirty(*it->second);
         colliders_.erase(it);
+        listsDirty_ = true;
     }
     tracker_.Close(id);
 }
@@ -166,6 +175,8 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
     rec->handle = b;
     b->physicsId_ = rec->id;
     bodies_[rec->id] = std::move(rec);
+    listsDirty_ = true;
+    ++bodySetVersion_;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
@@ -180,6 +191,8 @@ void PhysicsWorld::ForgetBody(uint64_t id) {
     RemoveJointsOf(id);
     if (it->second->inWorld) world_->removeRigidBody(it->second->body.get());
     bodies_.erase(it);
+    listsDirty_ = true;
+    ++bodySetVersion_;
 }
 
 void PhysicsWorld::AddJoint(CharacterJoint* j) {
@@ -189,6 +202,7 @@ void PhysicsWorld::AddJoint(CharacterJoint* j) {
     rec->handle = j;
     j->physicsId_ = rec->id;
     joints_[rec->id] = std::move(rec);
+    listsDirty_ = true;
 }
 
 void PhysicsWorld::RemoveJoint(CharacterJoint* j) {
@@ -202,6 +216,7 @@ void PhysicsWorld::ForgetJoint(uint64_t id) {
     if (it == joints_.end()) return;
     RemoveConstraint(*it->second);
     joints_.erase(it);
+    listsDirty_ = true;
 }
 
 // ---- lookups ----
@@ -248,10 +263,12 @@ bool PhysicsWorld::Accepts(const ColliderRecord& c, uint32_t layerMask, bool inc
 
 void PhysicsWorld::Step(float dt) {
     Sync(true);
-    for (auto& [id, b] : bodies_) {
+    RebuildLists();
+    for (BodyRecord* b : bodyList_) {
         if (b->inWorld) b->velocityBefore = FromBt(b->body->getLinearVelocity());
     }
     world_->stepSimulation(dt, 0, dt);  // one step of exactly dt
+    NoteDynamicNeighbours();
     WriteBack();
     ++steps_;
     DispatchStepEvents();
@@ -266,16 +283,34 @@ void PhysicsWorld::DispatchStepEvents() {
     }
 }
 
+void PhysicsWorld::NoteDynamicNeighbours() {
+    // An awake kinematic body keeps every dynamic body it shares a manifold
+    // with awake; one that does must not sleep, or those could.
+    for (BodyRecord* b : bodyList_) b->nearDynamic = false;
+    int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        for (auto [k, other] : {std::pair{o0, o1}, std::pair{o1, o0}}) {
+            if (!k->isKinematicObject() || other->isStaticOrKinematicObject()) continue;
+            auto* proxy = static_cast<const Proxy*>(k->getUserPointer());
+            if (!proxy || proxy->kind != Proxy::Kind::Body) continue;
+            if (BodyRecord* b = FindBody(proxy->id)) b->nearDynamic = true;
+        }
+    }
+}
+
 void PhysicsWorld::WriteBack() {
     std::vector<std::pair<int, BodyRecord*>> dynamic;
-    for (auto& [id, b] : bodies_) {
+    for (BodyRecord* b : bodyList_) {
         Rigidbody* rb = b->handle.get();
         if (!rb || !b->inWorld) continue;
         btRigidBody* body = b->body.get();
         rb->velocity_ = FromBt(body->getLinearVelocity());
         rb->angularVelocity_ = FromBt(body->getAngularVelocity());
         rb->sleeping_ = !b->config.kinematic && body->getActivationState() == ISLAND_SLEEPING;
-        if (!b->config.kinematic) dynamic.emplace_back(Depth(rb->transform()), b.get());
+        if (!b->config.kinematic) dynamic.emplace_back(Depth(rb->transform()), b);
     }
     // Parents first, so a child's own pose is written last.
     std::stable_sort(dynamic.begin(), dynamic.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -296,9 +331,9 @@ void PhysicsWorld::Sync(bool /*stepping*/) {
     syncing_ = true;
     ExpelDeparted();
     if (refilter_) Refilter();
-    std::map<uint64_t, Placement> desired = DesiredPlacements();
-    PlaceColliders(desired);
-    SyncBodyShapes(desired);
+    DesiredPlacements();
+    PlaceColliders();
+    SyncBodyShapes();
     SyncBodyConfigs();
     SyncBodyMotion();
     SyncColliderPoses();
@@ -306,14 +341,44 @@ void PhysicsWorld::Sync(bool /*stepping*/) {
     syncing_ = false;
 }
 
+void PhysicsWorld::RebuildLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    colliderList_.clear();
+    bodyList_.clear();
+    jointList_.clear();
+    for (auto& [id, c] : colliders_) colliderList_.push_back(c.get());
+    for (auto& [id, b] : bodies_) bodyList_.push_back(b.get());
+    for (auto& [id, j] : joints_) jointList_.push_back(j.get());
+}
+
+bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
+                                   std::vector<uint64_t>& joints) {
+    // Also resolves every record's handle for the rest of the sync.
+    RebuildLists();
+    colliders.clear();
+    bodies.clear();
+    joints.clear();
+    for (ColliderRecord* c : colliderList_) {
+        c->live = c->handle.get();
+        if (!c->live || Departed(c->live)) colliders.push_back(c->id);
+    }
+    for (BodyRecord* b : bodyList_) {
+        b->live = b->handle.get();
+        if (!b->live || Departed(b->live)) bodies.push_back(b->id);
+    }
+    for (JointRecord* j : jointList_) {
+        j->live = j->handle.get();
+        if (!j->live || Departed(j->live)) joints.push_back(j->id);
+    }
+    return !colliders.empty() || !bodies.empty() || !joints.empty();
+}
+
 void PhysicsWorld::ExpelDeparted() {
     // Components marked for destruction (or otherwise gone without a disable)
     // leave before the step; their exits are delivered now.
-    std::vector<uint64_t> gone;
-    for (auto& [id, c] : colliders_) {
-        Collider* col = c->handle.get();
-        if (!col || Departed(col)) gone.push_back(id);
-    }
+    if (!CollectDeparted(goneColliders_, goneBodies_, goneJoints_)) return;
+    std::vector<uint64_t> gone = goneColliders_, goneBodies = goneBodies_, goneJoints = goneJoints_;
     for (uint64_t id : gone) {
         auto it = colliders_.find(id);
         if (it == colliders_.end()) continue;
@@ -323,37 +388,37 @@ void PhysicsWorld::ExpelDeparted() {
             ForgetCollider(id);
         }
     }
-    std::vector<uint64_t> goneBodies;
-    for (auto& [id, b] : bodies_) {
-        if (Rigidbody* rb = b->handle.get(); !rb || Departed(rb)) goneBodies.push_back(id);
-    }
     for (uint64_t id : goneBodies) {
         auto it = bodies_.find(id);
         if (it == bodies_.end()) continue;
         if (Rigidbody* rb = it->second->handle.get()) rb->physicsId_ = 0;
         ForgetBody(id);
     }
-    std::vector<uint64_t> goneJoints;
-    for (auto& [id, j] : joints_) {
-        if (CharacterJoint* cj = j->handle.get(); !cj || Departed(cj)) goneJoints.push_back(id);
-    }
     for (uint64_t id : goneJoints) {
-        if (CharacterJoint* cj = joints_[id]->handle.get()) cj->physicsId_ = 0;
+        auto it = joints_.find(id);
+        if (it == joints_.end()) continue;
+        if (CharacterJoint* cj = it->second->handle.get()) cj->physicsId_ = 0;
         ForgetJoint(id);
     }
+    // Callbacks may have changed anything; resolve the survivors again (what
+    // departed during these exits leaves at the next sync, as it always has).
+    RebuildLists();
+    for (ColliderRecord* c : colliderList_) c->live = c->handle.get();
+    for (BodyRecord* b : bodyList_) b->live = b->handle.get();
+    for (JointRecord* j : jointList_) j->live = j->handle.get();
 }
 
 void PhysicsWorld::Refilter() {
     // Pairs are filtered when they form; re-adding everything forms them anew.
     refilter_ = false;
-    for (auto& [id, c] : colliders_) {
+    for (ColliderRecord* c : colliderList_) {
         if (!c->object) continue;
         btBroadphaseProxy* p = c->object->getBroadphaseHandle();
         int group = p->m_collisionFilterGroup, mask = p->m_collisionFilterMask;
         world_->removeCollisionObject(c->object.get());
         world_->addCollisionObject(c->object.get(), group, mask);
     }
-    for (auto& [id, b] : bodies_) {
+    for (BodyRecord* b : bodyList_) {
         if (!b->inWorld) continue;
         world_->removeRigidBody(b->body.get());
         b->inWorld = false;
@@ -362,34 +427,63 @@ void PhysicsWorld::Refilter() {
     }
 }
 
-std::map<uint64_t, Placement> PhysicsWorld::DesiredPlacements() {
-    std::map<uint64_t, Placement> out;
-    for (auto& [id, c] : colliders_) {
-        Collider* col = c->handle.get();
-        if (!col) continue;
-        Placement p;
-        Rigidbody* rb = col->attachedRigidbody();
-        BodyRecord* b = rb ? FindBody(rb->physicsId_) : nullptr;
-        p.bodyId = b ? b->id : (col->actsAsKinematicBody() ? id : 0);
-        p.trigger = col->isTrigger();
-        p.inCompound = b && !p.trigger && rb->gameObject() == col->gameObject();
-        p.layer = col->gameObject()->layer();
-        p.shape = ScaleShape(col->shape(), col->transform().lossyScale());
-        out[id] = p;
+void PhysicsWorld::Attach(ColliderRecord& c, Collider& col) {
+    // Still valid while no body joined or left and no link up to the body (or
+    // the root) was cut by a reparenting.
+    if (c.attachVersion == bodySetVersion_) {
+        bool intact = true;
+        for (size_t i = 0; intact && i + 1 < c.chain.size(); ++i) intact = c.chain[i]->parent() == c.chain[i + 1];
+        if (intact && c.attachedBodyId == 0) intact = c.chain.back()->parent() == nullptr;
+        if (intact) return;
     }
-    return out;
+    Rigidbody* rb = col.attachedRigidbody();
+    c.chain.clear();
+    for (const Transform* t = &col.transform(); t; t = t->parent()) {
+        c.chain.push_back(t);
+        if (rb && t == &rb->transform()) break;
+    }
+    BodyRecord* b = rb ? FindBody(rb->physicsId_) : nullptr;
+    c.attachedBodyId = b ? b->id : 0;
+    c.attachedOnOwnObject = b && rb->gameObject() == col.gameObject();
+    // Without a record the collider is static whatever sits further up; the
+    // chain then runs to the root so that every link is checked.
+    if (rb && !b) {
+        c.chain.clear();
+        for (const Transform* t = &col.transform(); t; t = t->parent()) c.chain.push_back(t);
+    }
+    c.attachVersion = bodySetVersion_;
 }
 
-void PhysicsWorld::PlaceColliders(const std::map<uint64_t, Placement>& desired) {
-    for (auto& [id, c] : colliders_) {
-        auto it = desired.find(id);
-        Collider* col = c->handle.get();
-        if (it == desired.end() || !col) continue;
-        if (c->placed && c->placement == it->second) continue;
+void PhysicsWorld::DesiredPlacements() {
+    for (ColliderRecord* c : colliderList_) {
+        Collider* col = c->live;
+        if (!col) continue;
+        Attach(*c, *col);
+        Placement& p = c->want;
+        p.bodyId = c->attachedBodyId ? c->attachedBodyId : (col->actsAsKinematicBody() ? c->id : 0);
+        p.trigger = col->isTrigger();
+        p.inCompound = c->attachedBodyId != 0 && !p.trigger && c->attachedOnOwnObject;
+        p.layer = col->gameObject()->layer();
+        p.shape = ScaleShape(col->shape(), col->transform().lossyScale());
+    }
+}
+
+void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {
+    if (!c.placed || !c.placement.inCompound) return;
+    if (BodyRecord* b = FindBody(c.placement.bodyId)) b->shapeDirty = true;
+}
+
+void PhysicsWorld::PlaceColliders() {
+    for (ColliderRecord* c : colliderList_) {
+        Collider* col = c->live;
+        if (!col) continue;
+        if (c->placed && c->placement == c->want) continue;
+        MarkCompoundDirty(*c);
         RemoveColliderObject(*c);
-        c->placement = it->second;
+        c->placement = c->want;
         c->placed = true;
-        c->proxy = Proxy{Proxy::Kind::Collider, id, it->second.bodyId, it->second.layer};
+        c->proxy = Proxy{Proxy::Kind::Collider, c->id, c->want.bodyId, c->want.layer};
+        MarkCompoundDirty(*c);
         if (!c->placement.inCompound) CreateColliderObject(*c, *col);
     }
 }
@@ -403,7 +497,11 @@ void PhysicsWorld::CreateColliderObject(ColliderRecord& c, Collider& collider) {
     if (c.placement.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.object->forceActivationState(DISABLE_DEACTIVATION);
-    c.lastPose = PoseOf(collider.transform()) * Offset(c.placement.shape.offset);
+    const Transform& t = collider.transform();
+    c.posePosition = t.position();
+    c.poseRotation = t.rotation();
+    c.poseCached = true;
+    c.lastPose = ToBt(c.posePosition, c.poseRotation) * Offset(c.placement.shape.offset);
     c.object->setWorldTransform(c.lastPose);
     c.object->setInterpolationWorldTransform(c.lastPose);
     int group = c.placement.bodyId ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter;
@@ -414,25 +512,44 @@ void PhysicsWorld::RemoveColliderObject(ColliderRecord& c) {
     if (c.object) world_->removeCollisionObject(c.object.get());
     c.object.reset();
     c.shape.reset();
+    c.poseCached = false;
 }
 
-void PhysicsWorld::SyncBodyShapes(const std::map<uint64_t, Placement>& desired) {
-    std::map<uint64_t, std::vector<CompoundChild>> wanted;
-    for (auto& [id, p] : desired) {
-        if (p.inCompound) wanted[p.bodyId].push_back({id, p.shape});
+void PhysicsWorld::SyncBodyShapes() {
+    // Only bodies whose compound may have changed gather their parts again,
+    // in collider id order (the compound's child order).
+    bool anyDirty = false;
+    for (BodyRecord* b : bodyList_) {
+        if (!b->live) continue;
+        if (b->shapeDirty || !b->inWorld) {
+            b->shapeDirty = true;
+            b->wanted.clear();
+            anyDirty = true;
+        }
     }
-    for (auto& [id, b] : bodies_) {
-        Rigidbody* rb = b->handle.get();
+    if (anyDirty) {
+        for (ColliderRecord* c : colliderList_) {
+            if (!c->live || !c->placement.inCompound) continue;
+            BodyRecord* b = FindBody(c->placement.bodyId);
+            if (b && b->shapeDirty) b->wanted.push_back({c->id, c->placement.shape});
+        }
+    }
+    for (BodyRecord* b : bodyList_) {
+        Rigidbody* rb = b->live;
         if (!rb) continue;
         if (!b->body) CreateBody(*b, *rb);
-        const std::vector<CompoundChild>& want = wanted[id];
         int layer = rb->gameObject()->layer();
-        if (b->inWorld && want == b->children && layer == b->layer) continue;
+        bool dirty = b->shapeDirty;
+        b->shapeDirty = false;
+        if (b->inWorld && layer == b->layer && (!dirty || b->wanted == b->children)) continue;
+        if (!dirty) {
+            b->wanted = b->children;  // only the layer changed
+        }
         if (b->inWorld) world_->removeRigidBody(b->body.get());
         b->inWorld = false;
         b->layer = layer;
         b->proxy.layer = layer;
-        RebuildCompound(*b, want);
+        RebuildCompound(*b, b->wanted);
         ApplyConfig(*b, ConfigOf(*rb));  // inertia follows the shape; must precede the add
         AddBodyToWorld(*b);
     }
@@ -447,6 +564,7 @@ void PhysicsWorld::CreateBody(BodyRecord& b, Rigidbody& rb) {
     btTransform pose = PoseOf(rb.transform());
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
+    b.kinematicPoseCached = false;
 }
 
 void PhysicsWorld::RebuildCompound(BodyRecord& b, const std::vector<CompoundChild>& children) {
@@ -471,8 +589,8 @@ void PhysicsWorld::AddBodyToWorld(BodyRecord& b) {
 }
 
 void PhysicsWorld::SyncBodyConfigs() {
-    for (auto& [id, b] : bodies_) {
-        Rigidbody* rb = b->handle.get();
+    for (BodyRecord* b : bodyList_) {
+        Rigidbody* rb = b->live;
         if (!rb || !b->inWorld) continue;
         BodyConfig want = ConfigOf(*rb);
         if (b->configured && want == b->config) continue;
@@ -523,20 +641,17 @@ void PhysicsWorld::ApplyConfig(BodyRecord& b, const BodyConfig& config) {
                                    RigidbodyConstraints::FreezeRotationZ));
     b.config = config;
     b.configured = true;
+    b.stillSyncs = 0;  // awake again; it settles before it may sleep
+
 }
 
 void PhysicsWorld::SyncBodyMotion() {
-    for (auto& [id, b] : bodies_) {
-        Rigidbody* rb = b->handle.get();
+    for (BodyRecord* b : bodyList_) {
+        Rigidbody* rb = b->live;
         if (!rb || !b->inWorld) continue;
         Transform& t = rb->transform();
         if (b->config.kinematic) {
-            // Bullet derives the body's velocity from its last pose.
-            btTransform pose = PoseOf(t);
-            if (!(pose == b->body->getWorldTransform())) {
-                b->body->setWorldTransform(pose);
-                world_->updateSingleAabb(b->body.get());  // queries before the step see it moved
-            }
+            SyncKinematic(*b, t);
             rb->velocityDirty_ = false;
             rb->pendingForce_ = rb->pendingTorque_ = rb->pendingAngularImpulse_ = Vec3::zero;
             rb->sleepRequest_ = Rigidbody::SleepRequest::None;
@@ -559,6 +674,32 @@ void PhysicsWorld::SyncBodyMotion() {
         }
         ApplyMotionRequests(*b, *rb);
     }
+}
+
+void PhysicsWorld::SyncKinematic(BodyRecord& b, Transform& t) {
+    btRigidBody* body = b.body.get();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    if (!b.kinematicPoseCached || p != b.kinematicPosition || q != b.kinematicRotation) {
+        // Bullet derives the body's velocity from its last pose.
+        btTransform pose = ToBt(p, q);
+        if (!(pose == body->getWorldTransform())) {
+            body->setWorldTransform(pose);
+            world_->updateSingleAabb(body);  // queries before the step see it moved
+        }
+        b.kinematicPoseCached = true;
+        b.kinematicPosition = p;
+        b.kinematicRotation = q;
+        b.stillSyncs = 0;
+    } else if (b.stillSyncs < WorldSettings::kRestingSyncs) {
+        ++b.stillSyncs;
+    }
+    // Resting, its velocity is what Bullet would work out again anyway, so it
+    // may sleep; triggers and statics stay awake and still meet it.
+    bool rest = b.stillSyncs >= WorldSettings::kRestingSyncs && !b.nearDynamic;
+    bool sleeping = body->getActivationState() == ISLAND_SLEEPING;
+    if (rest && !sleeping) body->forceActivationState(ISLAND_SLEEPING);
+    if (!rest && sleeping) body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::ApplyMotionRequests(BodyRecord& b, Rigidbody& rb) {
@@ -591,11 +732,19 @@ void PhysicsWorld::ApplyMotionRequests(BodyRecord& b, Rigidbody& rb) {
     rb.sleepRequest_ = Rigidbody::SleepRequest::None;
 }
 
+
 void PhysicsWorld::SyncColliderPoses() {
-    for (auto& [id, c] : colliders_) {
-        Collider* col = c->handle.get();
+    for (ColliderRecord* c : colliderList_) {
+        Collider* col = c->live;
         if (!col || !c->object) continue;
-        btTransform pose = PoseOf(col->transform()) * Offset(c->placement.shape.offset);
+        const Transform& t = col->transform();
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        if (c->poseCached && p == c->posePosition && q == c->poseRotation) continue;
+        c->poseCached = true;
+        c->posePosition = p;
+        c->poseRotation = q;
+        btTransform pose = ToBt(p, q) * Offset(c->placement.shape.offset);
         if (pose == c->lastPose) continue;
         c->object->setWorldTransform(pose);
         c->object->setInterpolationWorldTransform(pose);
@@ -607,22 +756,37 @@ void PhysicsWorld::SyncColliderPoses() {
 // ---- joints ----
 
 void PhysicsWorld::SyncJoints() {
-    for (auto& [id, j] : joints_) {
-        CharacterJoint* cj = j->handle.get();
+    for (JointRecord* j : jointList_) {
+        CharacterJoint* cj = j->live;
         if (!cj) continue;
-        Rigidbody* own = cj->gameObject()->GetComponent<Rigidbody>();
-        BodyRecord* a = own ? FindBody(own->physicsId_) : nullptr;
         Rigidbody* other = cj->connectedBody.get();
-        BodyRecord* b = other ? FindBody(other->physicsId_) : nullptr;
+        if (j->linkVersion != bodySetVersion_) {
+            Rigidbody* own = cj->gameObject()->GetComponent<Rigidbody>();
+            j->ownRecord = own ? FindBody(own->physicsId_) : nullptr;
+            j->linkedOther = nullptr;
+            j->otherRecord = nullptr;
+        }
+        if (j->linkVersion != bodySetVersion_ || other != j->linkedOther) {
+            j->linkedOther = other;
+            j->otherRecord = other ? FindBody(other->physicsId_) : nullptr;
+            j->linkVersion = bodySetVersion_;
+        }
+        BodyRecord* a = j->ownRecord;
+        BodyRecord* b = j->otherRecord;
         bool ready = a && a->inWorld && (!other || (b && b->inWorld)) && a != b;
         uint64_t aId = a ? a->id : 0, bId = b ? b->id : 0;
         if (j->constraint && (!ready || j->bodyA != aId || j->bodyB != bId)) RemoveConstraint(*j);
         if (!ready) continue;
         if (!j->constraint) BuildJoint(*j, *cj, *a, b);
         float twist = std::max(std::fabs(cj->lowTwistLimit), std::fabs(cj->highTwistLimit));
+        if (j->limitsSet && twist == j->twist && cj->swing1Limit == j->swing1 && cj->swing2Limit == j->swing2) continue;
         // Bullet swings about the frame's z (span 1) and y (span 2) axes.
         j->constraint->setLimit(cj->swing2Limit * Mathf::Deg2Rad, cj->swing1Limit * Mathf::Deg2Rad,
                                 twist * Mathf::Deg2Rad);
+        j->limitsSet = true;
+        j->twist = twist;
+        j->swing1 = cj->swing1Limit;
+        j->swing2 = cj->swing2Limit;
     }
 }
 
@@ -652,6 +816,7 @@ void PhysicsWorld::RemoveConstraint(JointRecord& j) {
     if (j.constraint) world_->removeConstraint(j.constraint.get());
     j.constraint.reset();
     j.bodyA = j.bodyB = 0;
+    j.limitsSet = false;
 }
 
 void PhysicsWorld::RemoveJointsOf(uint64_t bodyId) {

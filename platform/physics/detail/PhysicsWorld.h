@@ -25,6 +25,9 @@ struct WorldSettings {
     static constexpr float kMaxRayDistance = 1e6f;
     static constexpr float kMovedDistance = 1e-5f;    // transform moved by game code beyond this
     static constexpr float kMovedRotationDot = 1.f - 1e-7f;
+    // A kinematic body left where it was for this many syncs has a settled
+    // velocity and may sleep; Bullet skips sleeping bodies.
+    static constexpr int kRestingSyncs = 2;
 };
 
 // Decides which broadphase pairs exist at all.
@@ -76,13 +79,20 @@ public:
 
 private:
     void Sync(bool stepping);
+    void RebuildLists();
+    bool CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
+                         std::vector<uint64_t>& joints);
     void ExpelDeparted();
     void Refilter();
-    std::map<uint64_t, Placement> DesiredPlacements();
-    void SyncBodyShapes(const std::map<uint64_t, Placement>& desired);
+    void DesiredPlacements();
+    void Attach(ColliderRecord& c, Collider& col);
+    void SyncBodyShapes();
     void SyncBodyConfigs();
-    void PlaceColliders(const std::map<uint64_t, Placement>& desired);
+    void PlaceColliders();
+    void MarkCompoundDirty(const ColliderRecord& c);
     void SyncBodyMotion();
+    void SyncKinematic(BodyRecord& b, Transform& t);
+    void NoteDynamicNeighbours();
     void SyncColliderPoses();
     void SyncJoints();
     void WriteBack();
@@ -112,6 +122,14 @@ private:
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_;
     std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies_;
     std::map<uint64_t, std::unique_ptr<JointRecord>> joints_;
+    // The records in id order, for the per-step walks; rebuilt after a change.
+    std::vector<ColliderRecord*> colliderList_;
+    std::vector<BodyRecord*> bodyList_;
+    std::vector<JointRecord*> jointList_;
+    bool listsDirty_ = false;
+    // Bumped whenever a body joins or leaves: cached attachments are then stale.
+    uint64_t bodySetVersion_ = 1;
+    std::vector<uint64_t> goneColliders_, goneBodies_, goneJoints_;
     ContactTracker tracker_;
     Vector3 gravity_{0.f, -9.81f, 0.f};
     bool refilter_ = false;

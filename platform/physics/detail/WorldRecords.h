@@ -48,6 +48,20 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Proxy proxy;
     btTransform lastPose = btTransform::getIdentity();
+    // Resolved once per sync, after the departed have left; valid until it ends.
+    Collider* live = nullptr;
+    // The attachment found for the body set version attachVersion (0: none yet),
+    // with the transforms from this collider up to the body's (or the root), so
+    // a reparenting shows as a broken link.
+    uint64_t attachVersion = 0;
+    std::vector<const Transform*> chain;
+    uint64_t attachedBodyId = 0;
+    bool attachedOnOwnObject = false;
+    Placement want;
+    // Transform pose lastPose was made from, to skip unmoved colliders cheaply.
+    bool poseCached = false;
+    Vector3 posePosition{0.f};
+    Quaternion poseRotation{1.f, 0.f, 0.f, 0.f};
 };
 
 struct BodyConfig {
@@ -85,6 +99,18 @@ struct BodyRecord {
     bool written = false;
     Vector3 writtenPosition{0.f};
     Quaternion writtenRotation{1.f, 0.f, 0.f, 0.f};
+    Rigidbody* live = nullptr;  // as ColliderRecord::live
+    // Set when a collider joins, leaves or changes as part of the compound.
+    bool shapeDirty = true;
+    std::vector<CompoundChild> wanted;  // scratch, kept to avoid allocations
+    // Kinematic: the transform pose last applied, the syncs it has stayed
+    // there, and whether a dynamic body shares a manifold with it (Bullet
+    // only keeps such a body awake while the kinematic one is awake).
+    bool kinematicPoseCached = false;
+    Vector3 kinematicPosition{0.f};
+    Quaternion kinematicRotation{1.f, 0.f, 0.f, 0.f};
+    int stillSyncs = 0;
+    bool nearDynamic = false;
 };
 
 struct JointRecord {
@@ -96,6 +122,15 @@ struct JointRecord {
     Handle<Rigidbody> framesFor;    // the connected body the frames were taken with
     btTransform frameA = btTransform::getIdentity();
     btTransform frameB = btTransform::getIdentity();
+    CharacterJoint* live = nullptr;  // as ColliderRecord::live
+    // Body records found for the body set version linkVersion (0: none yet).
+    uint64_t linkVersion = 0;
+    BodyRecord* ownRecord = nullptr;
+    const Rigidbody* linkedOther = nullptr;
+    BodyRecord* otherRecord = nullptr;
+    // Limits last given to the live constraint.
+    bool limitsSet = false;
+    float swing1 = 0.f, swing2 = 0.f, twist = 0.f;
 };
 
 }  // namespace platform::physics_detail
