@@ -17,6 +17,9 @@ struct HudLabelLayout {
     static constexpr float kIconSize = 64.f;
     static constexpr float kIconInset = 20.f;
     static constexpr float kTextInset = 100.f;
+    static constexpr float kPlateRadius = 48.f;  // a pill
+    static constexpr float kBillRadius = 12.f;
+    static constexpr float kPersonRadius = 32.f;  // a disc
     static constexpr int kFontSize = 64;
     static constexpr uint32_t kPlate = 0xFFFFFF;
     static constexpr float kPlateAlpha = 0.95f;
@@ -35,17 +38,21 @@ platform::GameObject* Child(platform::Transform& parent, const char* name) {
 
 // A rounded plate with an icon on its left and the number after it.
 platform::Text* BuildPlate(platform::Transform& canvas, const char* name, platform::Vector2 anchor,
-                           platform::Vector2 position, uint32_t iconColor) {
+                           platform::Vector2 position, uint32_t iconColor, float iconRadius) {
     auto* plate = Child(canvas, name);
     plate->AddComponent<platform::RectTransform>()->Place(anchor, position, {L::kPlateWidth, L::kPlateHeight});
-    plate->AddComponent<platform::Image>()->color = platform::Color::Hex(L::kPlate, L::kPlateAlpha);
-    plate->GetComponent<platform::Image>()->raycastTarget = false;
+    auto* plateImage = plate->AddComponent<platform::Image>();
+    plateImage->color = platform::Color::Hex(L::kPlate, L::kPlateAlpha);
+    plateImage->cornerRadius = L::kPlateRadius;
+    plateImage->shadow = true;
+    plateImage->raycastTarget = false;
 
     auto* icon = Child(plate->transform(), "icon");
     icon->AddComponent<platform::RectTransform>()->Place({0.f, 0.5f}, {L::kIconInset, 0.f},
                                                            {L::kIconSize, L::kIconSize});
     auto* iconImage = icon->AddComponent<platform::Image>();
     iconImage->color = platform::Color::Hex(iconColor);
+    iconImage->cornerRadius = iconRadius;
     iconImage->raycastTarget = false;
 
     auto* label = Child(plate->transform(), "count");
@@ -62,10 +69,10 @@ platform::Text* BuildPlate(platform::Transform& canvas, const char* name, platfo
 }  // namespace
 
 void BuildHudLabels(platform::Transform& canvas) {
-    platform::Text* money = BuildPlate(canvas, "MoneyLabel", {0.f, 1.f}, {L::kMargin, -L::kMargin}, L::kBill);
+    platform::Text* money = BuildPlate(canvas, "MoneyLabel", {0.f, 1.f}, {L::kMargin, -L::kMargin}, L::kBill, L::kBillRadius);
     money->gameObject()->transform().parent()->gameObject()->AddComponent<game::MoneyLabel>()->txt = money;
     platform::Text* people =
-        BuildPlate(canvas, "PeopleLabel", {1.f, 1.f}, {-L::kMargin, -L::kMargin}, L::kPerson);
+        BuildPlate(canvas, "PeopleLabel", {1.f, 1.f}, {-L::kMargin, -L::kMargin}, L::kPerson, L::kPersonRadius);
     people->gameObject()->transform().parent()->gameObject()->AddComponent<game::PeopleLabel>()->txt = people;
 }
 
