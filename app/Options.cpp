@@ -24,6 +24,15 @@ bool ParseSeconds(const std::string& name, const std::string& text, std::optiona
     return true;
 }
 
+// The autoplay is the only finger of its run.
+bool CheckAutoplay(const Options& o, std::string* error) {
+    if (o.autoplay && (o.holdFrom || !o.inputScript.empty())) {
+        if (error) *error = "--autoplay plays alone; leave out --hold-from and --input-script";
+        return false;
+    }
+    return true;
+}
+
 bool CheckHold(const Options& o, std::string* error) {
     if (o.releaseAt && !o.holdFrom) {
         if (error) *error = "--release-at needs --hold-from";
@@ -41,7 +50,7 @@ bool CheckHold(const Options& o, std::string* error) {
 const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
-           "            [--screenshot FILE] [--screenshot-at S] [--quit-at S]\n"
+           "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -51,11 +60,15 @@ const char* Usage() {
            "  --input-script F run the input actions of file F (see docs/input.md)\n"
            "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
            "  --screenshot-at S  window: take the screenshot at S seconds\n"
-           "  --quit-at S      window: quit at S seconds\n";
+           "  --quit-at S      window: quit at S seconds\n"
+           "  --autoplay   headless: play the bus level through the pointer, print each check point,\n"
+           "               the arrival and the outcome, and end there (exit code 0 when won;\n"
+           "               --seconds defaults to 300)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
     Options o;
+    bool secondsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* name) -> const std::string* {
@@ -69,7 +82,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--seconds") {
+            secondsGiven = true;
             const std::string* v = value("--seconds");
             if (!v) return std::nullopt;
             if (!ParseNumber(*v, o.seconds) || o.seconds < 0.f) {
@@ -108,7 +124,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!CheckHold(o, error)) return std::nullopt;
+    if (!CheckHold(o, error) || !CheckAutoplay(o, error)) return std::nullopt;
+    if (o.autoplay && !secondsGiven) o.seconds = OptionDefaults::kAutoplaySeconds;
     if (o.screenshotAt && o.screenshotPath.empty()) o.screenshotPath = "screenshot.png";
     return o;
 }

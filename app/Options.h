@@ -6,6 +6,11 @@
 
 namespace app {
 
+struct OptionDefaults {
+    // Enough for the start-up and a slow level; the run ends with the level's outcome.
+    static constexpr float kAutoplaySeconds = 300.f;
+};
+
 struct Options {
     bool headless = false;
     float seconds = 10.f;        // game time the headless run covers
@@ -20,6 +25,9 @@ struct Options {
     std::optional<float> screenshotAt;
     std::string screenshotPath;      // default "screenshot.png" when only the time is given
     std::optional<float> quitAt;
+    // The headless run plays the bus journey through the pointer by itself
+    // and ends when the level is won or lost.
+    bool autoplay = false;
     bool help = false;
 };
 

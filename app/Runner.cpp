@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Wiring.h"
+#include "bus_journey/JourneyAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,16 @@
 #include "platform/ui/UiInputFilter.h"
 
 namespace app {
+namespace {
+
+// 0 for a won level; a lost level or no outcome in time is a failed run.
+int AutoplayExitCode(const game::JourneyAutoplay& autoplay) {
+    if (autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) return 0;
+    if (!autoplay.done()) platform::Log::Warning("autoplay: no outcome before the run's end");
+    return 1;
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options) {
     WireLog();
@@ -24,9 +35,13 @@ int RunHeadless(const Options& options) {
     platform::ScriptedInput input;
     if (!WireScriptedInput(options, input)) return 2;
     WireStorage(options);
+    game::JourneyAutoplay autoplay;
+    int code = 0;
     {
-        // Scripted presses on buttons click them, as a finger would.
-        platform::UiInputFilter ui(input);
+        // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
+        platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
+                                                         : static_cast<platform::InputSource&>(input);
+        platform::UiInputFilter ui(finger);
         platform::InputSystem inputSystem(ui);
         // Output and system before the engine, so the engine's sources go first.
         platform::RecordingAudioOutput sound;
@@ -40,14 +55,16 @@ int RunHeadless(const Options& options) {
                             std::to_string(options.seed));
         StartGame(engine, audio, {&inputSystem, &physics, &audio, &renderer});
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
-        while (engine.clock.unscaledTime < end && !platform::Application::quitRequested()) {
+        while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
+               !(options.autoplay && autoplay.done())) {
             engine.Frame(options.frameSeconds);
         }
+        if (options.autoplay) code = AutoplayExitCode(autoplay);
         engine.NotifyQuit();
         platform::Log::Info("headless run ended");
     }
     platform::Storage::Set(nullptr);
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "bus_journey/BusManager.h"
 #include "bus_journey/JourneyLinks.h"
 #include "bus_journey/JourneyState.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/NewSoundManager.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
+#include "hud/WinUIGroup.h"
 #include "park/Park.h"
+#include "park/Tourist.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/Tweens.h"
 
 namespace game {
 
@@ -26,6 +32,9 @@ struct BusLog {
     static constexpr const char* kPickerHidden = "bus: bus picker hidden after point ";
     static constexpr const char* kEndReached = "bus: end of the road reached at point ";
     static constexpr const char* kNoBody = "Bus: the template has no child \"Bus\"";
+    static constexpr const char* kArrivedEmpty = "level: lost, the bus arrived empty";
+    static constexpr const char* kArrivedWith = "level: the bus arrived with passengers: ";
+    static constexpr const char* kAllArrived = "level: won, the last passenger reached the park";
 };
 
 constexpr const char* kPassengerPool = "Peoples";
@@ -217,6 +226,78 @@ void Bus::Arrive() {
     isFinished = true;
     if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(false);
     platform::Log::Info(BusLog::kEndReached + std::to_string(current));
+    platform::GameObject* seatArea = seats.get();
+    int seated = seatArea ? seatArea->transform().childCount() : 0;
+    if (seated == 0) {
+        FailLevel();
+        return;
+    }
+    platform::Log::Info(BusLog::kArrivedWith + std::to_string(seated));
+    platform::Tweens::Scale(transform(), Constants::kArrivalScale, Constants::kArrivalScaleTime);
+    if (auto* animator = gameObject()->GetComponentInChildren<platform::Animator>()) {
+        animator->SetBool(Constants::kDoorOpen, true);
+    }
+    isUnloading = true;
+    UnloadPassengers(ArrivalReport());
+}
+
+void Bus::FailLevel() {
+    platform::Log::Info(BusLog::kArrivedEmpty);
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseReset(true);
+    if (WinUIGroup* panels = JourneyLinks::EndPanels()) panels->OpenOrCloseFail(true);
+}
+
+// Weak: a bus removed while its passengers walk must not be called back.
+PeopleControl::ArrivalCallback Bus::ArrivalReport() {
+    platform::Handle<Bus> self(this);
+    return [self](platform::Transform* passenger) {
+        if (Bus* bus = self.get()) bus->OnPassengerArrived(passenger);
+    };
+}
+
+void Bus::UnloadPassengers(const PeopleControl::ArrivalCallback& onArrived) {
+    platform::GameObject* point = EndPoint.get();
+    platform::GameObject* seatArea = seats.get();
+    if (!point || !seatArea) return;
+    platform::Transform* doorTransform = door ? &door->transform() : nullptr;
+    // Copied: a passenger already standing on the point leaves the seats at once.
+    std::vector<platform::Transform*> seated = seatArea->transform().children();
+    for (platform::Transform* passenger : seated) {
+        if (auto* walker = passenger->gameObject()->GetComponent<PeopleControl>()) {
+            walker->StartMovePos(&point->transform(), doorTransform, onArrived);
+        }
+    }
+}
+
+bool Bus::TakeLateBoarder(PeopleControl& passenger) {
+    platform::GameObject* point = EndPoint.get();
+    if (!isUnloading || !point) return false;
+    passenger.StartMovePos(&point->transform(), door ? &door->transform() : nullptr, ArrivalReport());
+    return true;
+}
+
+void Bus::OnPassengerArrived(platform::Transform* passenger) {
+    if (!passenger) return;
+    platform::GameObject& arrived = *passenger->gameObject();
+    if (auto* walker = arrived.GetComponent<PeopleControl>()) walker->SetEnabled(false);
+    GAMEManager* registry = JourneyLinks::Registry();
+    if (game::Park* park = registry ? registry->Park() : nullptr) park->GetPeople(arrived.GetComponent<Tourist>());
+    platform::GameObject* seatArea = seats.get();
+    if (seatArea && seatArea->transform().childCount() > 0) return;
+    WinLevel();
+}
+
+void Bus::WinLevel() {
+    if (won_) return;
+    won_ = true;
+    platform::Log::Info(BusLog::kAllArrived);
+    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseReset(false);
+    if (WinUIGroup* panels = JourneyLinks::EndPanels()) panels->OpenOrCloseWin(true);
+    if (NewSoundManager* sounds = NewSoundManager::Instance()) {
+        sounds->PlayAudioSFX(Constants::kWinSound, Constants::kWinVolume);
+    }
+    GAMEManager* registry = JourneyLinks::Registry();
+    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(false);
 }
 
 // ---- destruction ----

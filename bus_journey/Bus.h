@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bus_journey/PeopleControl.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -40,6 +41,11 @@ public:
         static constexpr const char* kSeatsName = "Sits";
         static constexpr const char* kDoorName = "door";
         static constexpr const char* kStartTimeKey = "LevelStartTime";
+        static constexpr float kArrivalScale = 1.f;      // the bus's own scale, every axis
+        static constexpr float kArrivalScaleTime = 1.f;
+        static constexpr float kWinVolume = 1.f;
+        static constexpr const char* kWinSound = "win";
+        static constexpr const char* kDoorOpen = "isOpen";
     };
 
     // The most recently created bus; none once it is gone. Read it through get().
@@ -67,6 +73,7 @@ public:
     std::vector<platform::Handle<platform::GameObject>> debris;
     bool reviveShowing = false;
     float reviveShownAt = 0.f;
+    bool isUnloading = false;  // arrived with passengers: they are walking off
 
     // Places the bus on point n of its line, facing onward, and starts it.
     void Init(int n);
@@ -81,8 +88,16 @@ public:
     void PointerDown();
     void PointerUp();
 
-    // The bus has come within reach of the last point of its last line.
+    // The bus has come within reach of the last point of its last line: it
+    // stops for good; empty it fails the level, otherwise it unloads.
     void Arrive();
+    // Sends every seated passenger to EndPoint; each reports to onArrived.
+    void UnloadPassengers(const PeopleControl::ArrivalCallback& onArrived);
+    // A passenger stands on EndPoint: the park takes it; the last one wins the level.
+    void OnPassengerArrived(platform::Transform* passenger);
+    // A passenger who boarded after the arrival walks off at once, so it
+    // cannot keep the level from being won. False when the bus is not unloading.
+    bool TakeLateBoarder(PeopleControl& passenger);
 
     // World position of a point of one of the lines (clamped into the line).
     platform::Vector3 PathPoint(int line, int index) const;
@@ -103,6 +118,11 @@ private:
     void FindParts();
     platform::Vector3 InitFacing(int n) const;
     void ReturnLostPassengers();
+    void FailLevel();
+    void WinLevel();
+    PeopleControl::ArrivalCallback ArrivalReport();
+
+    bool won_ = false;  // the win is shown once, whoever comes late
 };
 
 }  // namespace game

@@ -2,20 +2,108 @@
 
 #include "bus_journey/JourneyLinks.h"
 #include "foundation/ObjectPoolManager.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 
 namespace game {
 
-void ColliderLogic::OnDestroy() { ReturnPassengers(); }
+PeopleControl* ColliderLogic::Live(const platform::Handle<PeopleControl>& entry) {
+    PeopleControl* passenger = entry.get();
+    return passenger && !passenger->IsDestroyed() && !passenger->gameObject()->IsDestroyed() ? passenger : nullptr;
+}
 
-void ColliderLogic::ReturnPassengers() {
-    ObjectPoolManager* pools = JourneyLinks::Pools();
+bool ColliderLogic::HasPassengers() const {
     for (const auto& entry : peoples) {
-        PeopleControl* passenger = entry.get();
-        if (!passenger || passenger->gameObject()->IsDestroyed()) continue;
+        PeopleControl* passenger = Live(entry);
+        if (passenger && !passenger->isSuccess) return true;
+    }
+    return false;
+}
+
+// ---- trigger ----
+
+void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
+    if (!other || other->gameObject()->name() != Constants::kBusName) return;
+    // With nobody left to send (all boarded, or cleared up) the door stays shut.
+    if (HasPassengers()) {
+        doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
+        if (platform::Animator* door = doorAnimator.get()) {
+            door->SetBool(Constants::kDoorOpen, true);
+            doorOpened = true;
+        }
+    }
+    runTimer = time;
+    busInside = true;
+}
+
+// Any object keeps the bus counted as inside; the engine reports the entry step too.
+void ColliderLogic::OnTriggerStay(platform::Collider* /*other*/) { stayTimer = Constants::kStayWindow; }
+
+// ---- physics step ----
+
+void ColliderLogic::OnFixedStep() {
+    float dt = platform::Time::fixedDeltaTime();
+    if (TickClearUp(dt)) return;
+    if (busInside && stayTimer > Constants::kTimerDone) stayTimer -= dt;
+    MoveStartPos();
+    if (busInside && runTimer > Constants::kTimerDone) runTimer -= dt;
+    if (platform::GameObject* bus = tran.get()) MoveEndPos(&bus->transform());
+}
+
+// True when the clear-up ran and the step ends here.
+bool ColliderLogic::TickClearUp(float dt) {
+    if (!isDisapper || busInside) return false;
+    if (disappearTimer < Constants::kTimerDone) {
+        ClearUp();
+        return true;
+    }
+    disappearTimer -= dt;
+    return false;
+}
+
+void ColliderLogic::ClearUp() {
+    isDisapper = false;
+    ReturnOwnedPassengers();
+}
+
+void ColliderLogic::MoveStartPos() {
+    if (!busInside || stayTimer > Constants::kTimerDone || peoples.empty()) return;
+    busInside = false;
+    if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
+    for (auto& entry : peoples) {
+        PeopleControl* passenger = Live(entry);
+        if (!passenger) continue;
+        passenger->StopMove();
+        if (passenger->isSuccess) {
+            entry = nullptr;
+        } else {
+            passenger->StartMove();
+        }
+    }
+    isDisapper = true;
+}
+
+void ColliderLogic::MoveEndPos(platform::Transform* t) {
+    if (!busInside || runTimer > Constants::kTimerDone || !doorOpened) return;
+    doorOpened = false;
+    for (const auto& entry : peoples) {
+        PeopleControl* passenger = Live(entry);
+        if (passenger && !passenger->isSuccess) passenger->StartMove(t);
+    }
+}
+
+// ---- giving passengers back ----
+
+void ColliderLogic::OnDestroy() { ReturnOwnedPassengers(); }
+
+void ColliderLogic::ReturnOwnedPassengers() {
+    ObjectPoolManager* pools = JourneyLinks::Pools();
+    auto* pool = pools ? pools->FindPool<platform::Transform>(Constants::kPoolName) : nullptr;
+    for (const auto& entry : peoples) {
+        PeopleControl* passenger = Live(entry);
+        if (!passenger || passenger->isSuccess) continue;
         passenger->gameObject()->SetActive(false);
-        if (!pools) continue;
-        auto* pool = pools->FindPool<platform::Transform>(Constants::kPoolName);
-        // A passenger already given back (a thrown one) is not queued twice.
+        // One already queued (given back by someone else) is not queued twice.
         if (pool && !pool->Contains(&passenger->transform())) {
             pools->ReturnToParent<platform::Transform>(Constants::kPoolName, &passenger->transform());
         }

@@ -6,6 +6,7 @@
 #include "hud/BusGroup.h"
 #include "hud/ExistingManager.h"
 #include "hud/PlayGroup.h"
+#include "hud/WinUIGroup.h"
 
 namespace game {
 
@@ -25,6 +26,12 @@ PlayGroup* JourneyLinks::ParkHud() {
     GAMEManager* registry = Registry();
     MainScene* root = registry ? registry->UI() : nullptr;
     return root ? dynamic_cast<PlayGroup*>(root->playGroup.get()) : nullptr;
+}
+
+WinUIGroup* JourneyLinks::EndPanels() {
+    GAMEManager* registry = Registry();
+    MainScene* root = registry ? registry->UI() : nullptr;
+    return root ? dynamic_cast<WinUIGroup*>(root->winUIGroup.get()) : nullptr;
 }
 
 ObjectPoolManager* JourneyLinks::Pools() {

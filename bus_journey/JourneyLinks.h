@@ -7,6 +7,7 @@ namespace game {
 class GAMEManager;
 class BusGroup;
 class PlayGroup;
+class WinUIGroup;
 class ObjectPoolManager;
 
 class JourneyLinks {
@@ -16,6 +17,8 @@ public:
     static GAMEManager* Registry();
     static BusGroup* Hud();
     static PlayGroup* ParkHud();
+    // The end-of-level panels of the panel root, or none.
+    static WinUIGroup* EndPanels();
     static ObjectPoolManager* Pools();
 };
 

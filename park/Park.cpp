@@ -12,6 +12,7 @@
 #include "hud/PlayGroup.h"
 #include "park/CameraCanival.h"
 #include "park/Player.h"
+#include "park/Tourist.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
@@ -75,6 +76,16 @@ void Park::StartBusLevel() {
     if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(true);
     if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(false);
     PlayInitMusic(false);
+}
+
+void Park::GetPeople(Tourist* visitor) {
+    if (!visitor) {
+        platform::Log::Warning("Park: a passenger without a visitor part arrived");
+        return;
+    }
+    visitor->SetEnabled(true);
+    waitingTourists.emplace_back(visitor);
+    if (NewProfile* profile = NewProfile::Instance()) profile->PeopletotaltCount(profile->PeopletotaltCount() + 1);
 }
 
 void Park::BeginPark() { OpenOrCloseAudioSource(true); }

@@ -4,6 +4,7 @@
 // choice between park and journey music. Visitors, queues and the money box
 // are still to come.
 #include <any>
+#include <vector>
 
 #include "foundation/GameEventType.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Object.h"
 
 namespace game {
+
+class Tourist;
 
 class Park : public platform::Component {
 public:
@@ -23,10 +26,15 @@ public:
 
     // Scene setting: the end point passengers walk to off the bus.
     platform::Handle<platform::GameObject> downNode;
+    // Visitors waiting at the arrival area.
+    std::vector<platform::Handle<Tourist>> waitingTourists;
 
     void OnCreate() override;
     void OnDestroy() override;
 
+    // A passenger has walked off the bus: it becomes a waiting visitor and is
+    // counted. Where a visitor goes next comes with the visitors.
+    void GetPeople(Tourist* visitor);
     // A park visit begins (after a won level).
     void BeginPark();
     // Park music on and journey music off, or the reverse.

@@ -4,7 +4,10 @@
 #include "bus_journey/Camera_Bus.h"
 #include "content/audio/AudioContent.h"
 #include "content/bus/BusAnimations.h"
+#include "content/bus/EndPanels.h"
+#include "foundation/MainScene.h"
 #include "foundation/ObjectPoolManager.h"
+#include "hud/WinUIGroup.h"
 #include "park/CameraCanival.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +17,10 @@
 
 namespace content::bus {
 namespace {
+
+struct JourneyNames {
+    static constexpr const char* kPanelRoot = "MainScene";
+};
 
 struct JourneyMusic {
     static constexpr const char* kClip = "/bus_music";
@@ -49,12 +56,20 @@ void BuildLevelBuilder() {
     builder->newController = platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kPassenger);
 }
 
+// Under the panel root of "Main", when there is one.
+void BuildJourneyPanels() {
+    platform::GameObject* root = platform::GameObject::Find(JourneyNames::kPanelRoot);
+    game::MainScene* ui = root ? root->GetComponent<game::MainScene>() : nullptr;
+    if (ui) ui->winUIGroup = BuildEndPanels(root->transform());
+}
+
 }  // namespace
 
 void BuildJourneyObjects() {
     platform::GameObject::Create("ObjectPoolManager")->AddComponent<game::ObjectPoolManager>();
     BuildMainCamera();
     BuildLevelBuilder();
+    BuildJourneyPanels();
 }
 
 }  // namespace content::bus

@@ -160,6 +160,7 @@ void BuildCheckPoints(platform::Transform& root, const RoadLayout& layout, const
     for (int i = 0; i < layout.checkPointCount; ++i) {
         int index = static_cast<int>(std::lround(layout.places[static_cast<size_t>(i)] * static_cast<float>(last)));
         index = std::clamp(index, CheckPointLook::kEdgePoints, last - CheckPointLook::kEdgePoints);
+        index = std::min(index, LastStopIndex(route));
         platform::Quaternion yaw = YawAlong(route[static_cast<size_t>(index - 1)], route[static_cast<size_t>(index + 1)]);
         BuildCheckPoint(container->transform(), i + 1, route[static_cast<size_t>(index)], yaw);
     }
@@ -193,6 +194,16 @@ std::vector<platform::Vector3> RoadRoute(const RoadLayout& layout) {
         route.emplace_back(main + quick, 0.f, static_cast<float>(i) * layout.spacing);
     }
     return route;
+}
+
+int LastStopIndex(const std::vector<platform::Vector3>& route) {
+    float clear = 0.f;
+    int index = static_cast<int>(route.size()) - 1;
+    while (index > 0 && clear < RoadRules::kFinishClearance) {
+        clear += platform::V3::Distance(route[static_cast<size_t>(index - 1)], route[static_cast<size_t>(index)]);
+        --index;
+    }
+    return index;
 }
 
 void RegisterRoads() {

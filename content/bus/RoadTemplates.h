@@ -23,6 +23,12 @@ struct RoadLayout {
     std::array<float, 4> places;  // check points as shares of the road, first checkPointCount used
 };
 
+struct RoadRules {
+    // Route length before the finish that holds no check point: a bus leaving
+    // its last stop is long rid of the runners it left behind when it arrives.
+    static constexpr float kFinishClearance = 35.f;
+};
+
 struct RoadPaths {
     static constexpr const char* kFolder = "Prefabs/Road/";
     static constexpr int kFirstId = 1;
@@ -33,6 +39,8 @@ struct RoadPaths {
 const RoadLayout& RoadLayoutOf(int id);
 // The route of a layout in the road's local space, first point at the origin.
 std::vector<platform::Vector3> RoadRoute(const RoadLayout& layout);
+// The last route point a check point may stand on: kFinishClearance before the end.
+int LastStopIndex(const std::vector<platform::Vector3>& route);
 
 void RegisterRoads();
 

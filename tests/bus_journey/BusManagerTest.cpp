@@ -137,13 +137,19 @@ TEST_F(BusManagerTest, ReusedPassengersAreResetLikeFreshOnes) {
     int made = PooledCount();
     // Everything a journey may leave on a passenger.
     for (ColliderLogic* cp : CheckPoints()) {
+        bool boarded = false;
         for (const auto& entry : cp->peoples) {
             PeopleControl* p = entry.get();
-            p->isSuccess = true;
             p->transform().GetChild(0)->GetChild(0)->gameObject()->SetActive(true);
             p->gameObject()->GetComponentInChildren<platform::Animator>()->SetFloat("speed", 20.f);
             p->gameObject()->GetComponentInChildren<platform::Rigidbody>(true)->SetKinematic(false);
             p->transform().SetRotation(platform::Euler(0.f, 90.f, 0.f));
+            // Every other one boarded and was thrown out: the bus, not the check point, gives it back.
+            boarded = !boarded;
+            if (!boarded) continue;
+            p->isSuccess = true;
+            p->gameObject()->SetActive(false);
+            pools->ReturnToParent<platform::Transform>("Peoples", &p->transform());
         }
     }
     builder->RemoveScene();

@@ -1,0 +1,235 @@
+#include "bus_journey/JourneyAutoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "bus_journey/Bus.h"
+#include "bus_journey/BusManager.h"
+#include "bus_journey/ColliderLogic.h"
+#include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyState.h"
+#include "foundation/GAMEManager.h"
+#include "foundation/GameLoading.h"
+#include "foundation/NewProfile.h"
+#include "hud/WinUIGroup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPrefix = "autoplay: ";
+
+bool Shown(const platform::Handle<platform::GameObject>& panel) {
+    platform::GameObject* go = panel.get();
+    return go && go->activeInHierarchy();
+}
+
+}  // namespace
+
+void JourneyAutoplay::Poll(platform::RawInput& out) {
+    if (!centred_) {
+        // The middle of the screen is clear of every button.
+        MovePointer({static_cast<float>(platform::Screen::width()) * 0.5f,
+                     static_cast<float>(platform::Screen::height()) * 0.5f});
+        centred_ = true;
+    }
+    Decide();
+    ManualInput::Poll(out);
+}
+
+bool JourneyAutoplay::Covered() {
+    if (!loader_.Valid()) {
+        platform::Engine* engine = platform::Engine::Current();
+        loader_ = engine ? engine->FindObjectOfType<GameLoading>(true) : nullptr;
+    }
+    GameLoading* loader = loader_.get();
+    if (!loader) return false;
+    platform::GameObject* page = loader->loadingPage.get();
+    return loader->isLoading || (page && page->activeInHierarchy());
+}
+
+void JourneyAutoplay::Decide() {
+    Bus* bus = Bus::Instance.get();
+    if (!bus || bus->IsDestroyed() || !bus->isStarted || Covered()) {
+        Hold(false);
+        return;
+    }
+    GAMEManager* registry = JourneyLinks::Registry();
+    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    platform::GameObject* road = builder ? builder->currentLine() : nullptr;
+    if (road != road_.get()) NewLevel(*bus);
+    if (bus->isFinished) {
+        Hold(false);
+        Arrived(*bus);
+        return;
+    }
+    if (JourneyState::isHalted) return;  // the bus does not see the pointer now
+    Drive(*bus);
+}
+
+// ---- a level's check points, in the order the route passes them ----
+
+void JourneyAutoplay::NewLevel(Bus& bus) {
+    GAMEManager* registry = JourneyLinks::Registry();
+    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    road_ = builder ? builder->currentLine() : nullptr;
+    stops_.clear();
+    if (platform::Engine* engine = platform::Engine::Current()) {
+        for (ColliderLogic* point : engine->FindObjectsOfType<ColliderLogic>()) {
+            stops_.push_back({point, NearestPoint(bus, point->transform().position())});
+        }
+    }
+    std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.pathIndex < b.pathIndex; });
+    next_ = 0;
+    phase_ = Phase::Approach;
+    arrivalSaid_ = false;
+    outcome_ = Outcome::None;
+    NewProfile* profile = NewProfile::Instance();
+    Say("level " + std::to_string(profile ? profile->Level() : 0) + ", " + std::to_string(stops_.size()) +
+        " check points");
+}
+
+int JourneyAutoplay::NearestPoint(const Bus& bus, const platform::Vector3& at) {
+    int best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (int i = 0; i < bus.PointCount(bus.lineIndex); ++i) {
+        float d = platform::V3::Distance(bus.PathPoint(bus.lineIndex, i), at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+float JourneyAutoplay::DistanceTo(const Bus& bus, int pathIndex) {
+    platform::Vector3 at = bus.transform().position();
+    if (bus.current > pathIndex) return -platform::V3::Distance(at, bus.PathPoint(bus.lineIndex, pathIndex));
+    float d = platform::V3::Distance(at, bus.PathPoint(bus.lineIndex, bus.current));
+    for (int i = bus.current; i < pathIndex; ++i) {
+        d += platform::V3::Distance(bus.PathPoint(bus.lineIndex, i), bus.PathPoint(bus.lineIndex, i + 1));
+    }
+    return d;
+}
+
+float JourneyAutoplay::StopDistance(float speed) {
+    return speed * speed / (2.f * Tuning::kBrake) + speed * Tuning::kLagSeconds;
+}
+
+int JourneyAutoplay::StillComing(const ColliderLogic& point) {
+    return static_cast<int>(std::count_if(point.peoples.begin(), point.peoples.end(), [](const auto& entry) {
+        PeopleControl* p = entry.get();
+        return p && !p->IsDestroyed() && !p->isSuccess;
+    }));
+}
+
+int JourneyAutoplay::Boarded(const ColliderLogic& point) {
+    return static_cast<int>(std::count_if(point.peoples.begin(), point.peoples.end(), [](const auto& entry) {
+        PeopleControl* p = entry.get();
+        return p && !p->IsDestroyed() && p->isSuccess;
+    }));
+}
+
+// ---- driving from stop to stop ----
+
+void JourneyAutoplay::Drive(Bus& bus) {
+    if (next_ >= stops_.size()) {
+        Hold(true);  // on to the end of the road
+        return;
+    }
+    const Stop& stop = stops_[next_];
+    if (!stop.point.Valid()) {
+        NextStop(stop, "gone");
+        return;
+    }
+    switch (phase_) {
+        case Phase::Approach: Approach(bus, stop); break;
+        case Phase::Stopping: Stopping(bus, stop); break;
+        case Phase::Boarding: Boarding(stop); break;
+    }
+}
+
+void JourneyAutoplay::Approach(Bus& bus, const Stop& stop) {
+    float ahead = DistanceTo(bus, stop.pathIndex) - Tuning::kStopShort;
+    if (ahead > StopDistance(bus.currentSpeed)) {
+        Hold(true);
+        return;
+    }
+    Hold(false);
+    phase_ = Phase::Stopping;
+}
+
+void JourneyAutoplay::Stopping(Bus& bus, const Stop& stop) {
+    Hold(false);
+    if (bus.currentSpeed > Tuning::kStoppedSpeed) return;
+    if (stop.point->busInside) {
+        phase_ = Phase::Boarding;
+        waitingAtStop_ = StillComing(*stop.point) + Boarded(*stop.point);
+        boardingSince_ = platform::Time::time();
+    } else if (DistanceTo(bus, stop.pathIndex) > 0.f) {
+        phase_ = Phase::Approach;  // stopped short: creep on
+    } else {
+        NextStop(stop, "missed");
+    }
+}
+
+void JourneyAutoplay::Boarding(const Stop& stop) {
+    Hold(false);
+    bool timedOut = platform::Time::time() - boardingSince_ > Tuning::kBoardingTimeout;
+    if (StillComing(*stop.point) > 0 && !timedOut) return;
+    NextStop(stop, nullptr);
+}
+
+void JourneyAutoplay::NextStop(const Stop& stop, const char* how) {
+    std::string line = "check point " + std::to_string(next_ + 1) + " of " + std::to_string(stops_.size()) + ": ";
+    if (how) {
+        line += how;
+    } else {
+        line += std::to_string(waitingAtStop_) + " waiting, " + std::to_string(Boarded(*stop.point)) + " boarded";
+    }
+    Say(line);
+    ++next_;
+    phase_ = Phase::Approach;
+}
+
+// ---- the end of the road ----
+
+void JourneyAutoplay::Arrived(Bus& bus) {
+    if (!arrivalSaid_) {
+        arrivalSaid_ = true;
+        platform::GameObject* seats = bus.seats.get();
+        int riders = seats ? seats->transform().childCount() : 0;
+        Say("arrived with " + std::to_string(riders) + " passengers on board");
+    }
+    if (outcome_ != Outcome::None) return;
+    WinUIGroup* panels = JourneyLinks::EndPanels();
+    if (panels && Shown(panels->winUI)) {
+        outcome_ = Outcome::Won;
+        Say("level won");
+    } else if (panels && Shown(panels->failUI)) {
+        outcome_ = Outcome::Lost;
+        Say("level failed");
+    }
+}
+
+// ---- the finger ----
+
+void JourneyAutoplay::Hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (held) {
+        PressButton();
+    } else {
+        ReleaseButton();
+    }
+}
+
+void JourneyAutoplay::Say(const std::string& line) {
+    report_.push_back(kPrefix + line);
+    platform::Log::Info(report_.back());
+}
+
+}  // namespace game
