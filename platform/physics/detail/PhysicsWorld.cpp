@@ -86,6 +86,8 @@ PhysicsWorld::PhysicsWorld()
     // Whatever moves gets its bounds updated when it is moved; sleeping
     // objects keep theirs.
     world_->setForceUpdateAllAabbs(false);
+    // Moved proxies are paired at the next step's collision pass, not one by one.
+    broadphase_->m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -685,7 +687,8 @@ void PhysicsWorld::SyncKinematic(BodyRecord& b, Transform& t) {
         btTransform pose = ToBt(p, q);
         if (!(pose == body->getWorldTransform())) {
             body->setWorldTransform(pose);
-            world_->updateSingleAabb(body);  // queries before the step see it moved
+            // Queries before the step see it moved; a body without shapes has no bounds.
+            if (!b.children.empty()) world_->updateSingleAabb(body);
         }
         b.kinematicPoseCached = true;
         b.kinematicPosition = p;
