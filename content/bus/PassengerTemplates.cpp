@@ -7,6 +7,7 @@
 #include "content/bus/BusAnimations.h"
 #include "content/bus/BusParts.h"
 #include "park/Tourist.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -126,6 +127,8 @@ void BuildPassenger(const PassengerLayout& look, platform::GameObject& root) {
     animator->SetRuntimeAnimatorController(
         platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kPassenger));
     root.AddComponent<game::Tourist>()->SetEnabled(false);
+    // The park's visitor walks with it; on the bus it stays off.
+    root.AddComponent<platform::NavMeshAgent>()->SetEnabled(false);
     platform::GameObject* model = AddChild(root.transform(), "Model", platform::Vec3::zero);
     platform::GameObject* mark = AddShapeChild(model->transform(), "Mark", platform::PrimitiveType::Sphere,
                                                {0.f, PassengerLook::kMarkHeight * look.height, 0.f},

@@ -9,6 +9,7 @@
 #include "content/bus/BusAnimations.h"
 #include "foundation/support/GameTestFixture.h"
 #include "park/Tourist.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -41,6 +42,9 @@ TEST_F(BusPassengerTemplatesTest, EveryPassengerHasTheMarkTheRagdollTheAnimatorA
         auto* tourist = p->GetComponent<game::Tourist>();
         ASSERT_NE(tourist, nullptr);
         EXPECT_FALSE(tourist->enabled());
+        auto* agent = p->GetComponent<platform::NavMeshAgent>();
+        ASSERT_NE(agent, nullptr);
+        EXPECT_FALSE(agent->enabled());
         auto* first = p->GetComponentInChildren<platform::Rigidbody>(true);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->gameObject()->GetComponent<platform::Collider>(), nullptr) << "the ragdoll's root body";
