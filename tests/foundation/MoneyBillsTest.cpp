@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "foundation/support/ErrorLog.h"
 #include "platform/core/Resources.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -19,18 +20,7 @@ using platform::Vector3;
 
 namespace {
 
-class Errors {
-public:
-    Errors()
-        : id_(platform::Log::AddHook([this](const std::string& text, const std::string&, platform::LogType type) {
-              if (type == platform::LogType::Error) texts.push_back(text);
-          })) {}
-    ~Errors() { platform::Log::RemoveHook(id_); }
-    std::vector<std::string> texts;
-
-private:
-    int id_;
-};
+using Errors = test::ErrorLog;
 
 // A bill whose renderer sits on a scaled child, so only world bounds give its size.
 void RegisterTestBill() {

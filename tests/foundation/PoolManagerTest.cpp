@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "foundation/support/ErrorLog.h"
 
 using namespace game;
 using platform::GameObject;
@@ -20,18 +21,7 @@ namespace {
 
 class Passenger : public platform::Component {};
 
-class Errors {
-public:
-    Errors()
-        : id_(platform::Log::AddHook([this](const std::string& text, const std::string&, platform::LogType type) {
-              if (type == platform::LogType::Error) texts.push_back(text);
-          })) {}
-    ~Errors() { platform::Log::RemoveHook(id_); }
-    std::vector<std::string> texts;
-
-private:
-    int id_;
-};
+using Errors = test::ErrorLog;
 
 class PoolManager : public ::testing::Test {
 protected:
