@@ -61,9 +61,9 @@ const char* Usage() {
            "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
            "  --screenshot-at S  window: take the screenshot at S seconds\n"
            "  --quit-at S      window: quit at S seconds\n"
-           "  --autoplay   headless: play the bus level through the pointer, print each check point,\n"
-           "               the arrival and the outcome, and end there (exit code 0 when won;\n"
-           "               --seconds defaults to 300)\n";
+           "  --autoplay   play the bus level through the pointer, print each check point,\n"
+           "               the arrival and the outcome; a headless run ends there (exit code 0\n"
+           "               when won; --seconds defaults to 300)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {

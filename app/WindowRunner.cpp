@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Wiring.h"
+#include "bus_journey/JourneyAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/core/Engine.h"
@@ -137,11 +138,16 @@ std::optional<int> RunWindow(const Options& options) {
     platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
-    const bool scripted = script.actionCount() > 0;
+    const bool scripted = script.actionCount() > 0 || options.autoplay;
     WireStorage(options);
+    game::JourneyAutoplay autoplay;
     {
         platform::SdlInputSource windowInput(window.get());
-        platform::UiInputFilter ui(scripted ? static_cast<platform::InputSource&>(script) : windowInput);
+        // The finger: the autoplay, a script, or the mouse and touch screen.
+        platform::InputSource& finger = options.autoplay        ? static_cast<platform::InputSource&>(autoplay)
+                                        : script.actionCount() ? static_cast<platform::InputSource&>(script)
+                                                               : windowInput;
+        platform::UiInputFilter ui(finger);
         platform::InputSystem input(ui);
         platform::SdlAudioOutput sound;
         sound.Open();  // no device: no sound, logged

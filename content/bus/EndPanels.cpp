@@ -19,7 +19,9 @@ struct EndPanelLook {
     static constexpr uint32_t kWinText = 0x1E2430;
     static constexpr uint32_t kWinBand = 0xFFB52E;
     static constexpr uint32_t kFailBand = 0xF25A5A;
-    static constexpr float kBandHeight = 24.f;
+    static constexpr float kBandHeight = 16.f;
+    static constexpr float kBandInset = 48.f;  // a stripe inside the rounded top
+    static constexpr float kCornerRadius = 24.f;
     static constexpr const char* kWinTitle = "Level complete!";
     static constexpr const char* kFailTitle = "No passengers on board";
 };
@@ -35,12 +37,17 @@ platform::GameObject* Child(platform::Transform& parent, const char* name) {
 platform::GameObject* BuildPanel(platform::Transform& group, const char* name, const char* title, uint32_t band) {
     platform::GameObject* panel = Child(group, name);
     panel->AddComponent<platform::RectTransform>()->Place({0.5f, 0.5f}, {0.f, 0.f}, {L::kWidth, L::kHeight});
-    panel->AddComponent<platform::Image>()->color = platform::Color::Hex(L::kPlate, L::kPlateAlpha);
+    auto* plate = panel->AddComponent<platform::Image>();
+    plate->color = platform::Color::Hex(L::kPlate, L::kPlateAlpha);
+    plate->cornerRadius = L::kCornerRadius;
+    plate->shadow = true;
 
     platform::GameObject* stripe = Child(panel->transform(), "band");
-    stripe->AddComponent<platform::RectTransform>()->Place({0.5f, 1.f}, {0.f, -L::kBandHeight * 0.5f},
-                                                            {L::kWidth, L::kBandHeight});
-    stripe->AddComponent<platform::Image>()->color = platform::Color::Hex(band);
+    stripe->AddComponent<platform::RectTransform>()->Place({0.5f, 1.f}, {0.f, -L::kBandInset},
+                                                            {L::kWidth - 2.f * L::kBandInset, L::kBandHeight});
+    auto* bandImage = stripe->AddComponent<platform::Image>();
+    bandImage->color = platform::Color::Hex(band);
+    bandImage->cornerRadius = L::kBandHeight * 0.5f;
 
     platform::GameObject* label = Child(panel->transform(), "title");
     label->AddComponent<platform::RectTransform>()->Stretch({L::kTitleInset, L::kTitleInset},
