@@ -1,6 +1,7 @@
 #include "content/bus/EndPanels.h"
 
 #include "hud/WinUIGroup.h"
+#include "content/Tree.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -27,12 +28,6 @@ struct EndPanelLook {
 };
 
 using L = EndPanelLook;
-
-platform::GameObject* Child(platform::Transform& parent, const char* name) {
-    auto* go = platform::GameObject::Create(name);
-    go->transform().SetParent(&parent, false);
-    return go;
-}
 
 platform::GameObject* BuildPanel(platform::Transform& group, const char* name, const char* title, uint32_t band) {
     platform::GameObject* panel = Child(group, name);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/DebugPage.h"
+#include "content/Tree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -27,12 +28,6 @@ struct DebugSceneLayout {
     static constexpr uint32_t kPop = 0xFFFFFF;
     static constexpr uint32_t kLog = 0xC53030;
 };
-
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-    platform::GameObject* go = platform::GameObject::Create(name);
-    go->transform().SetParent(&parent.transform(), false);
-    return go;
-}
 
 platform::GameObject* AddCheatGroup(platform::GameObject& root) {
     using L = DebugSceneLayout;

@@ -2,6 +2,7 @@
 
 #include "hud/MoneyLabel.h"
 #include "hud/PeopleLabel.h"
+#include "content/Tree.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,12 +30,6 @@ struct HudLabelLayout {
 };
 
 using L = HudLabelLayout;
-
-platform::GameObject* Child(platform::Transform& parent, const char* name) {
-    auto* go = platform::GameObject::Create(name);
-    go->transform().SetParent(&parent, false);
-    return go;
-}
 
 // A rounded plate with an icon on its left and the number after it.
 platform::Text* BuildPlate(platform::Transform& canvas, const char* name, platform::Vector2 anchor,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/Tree.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -28,12 +29,6 @@ struct LoadingPageLayout {
     static constexpr uint32_t kBar = 0xF6E05E;
     static constexpr uint32_t kTitle = 0xFFFFFF;
 };
-
-platform::GameObject* Child(platform::GameObject& parent, const char* name) {
-    platform::GameObject* go = platform::GameObject::Create(name);
-    go->transform().SetParent(&parent.transform(), false);
-    return go;
-}
 
 void AddTrack(platform::GameObject& background) {
     using L = LoadingPageLayout;
