@@ -4,7 +4,6 @@
 #include "foundation/MainScene.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
-#include "hud/ExistingManager.h"
 #include "hud/PlayGroup.h"
 #include "hud/WinUIGroup.h"
 
@@ -12,7 +11,7 @@ namespace game {
 
 GAMEManager* JourneyLinks::Registry() {
     static platform::Handle<GAMEManager> cached;
-    if (!cached.Valid()) cached = ExistingManager<GAMEManager>();
+    if (!cached.Valid()) cached = GAMEManager::Existing();
     return cached.Valid() ? cached.get() : nullptr;
 }
 

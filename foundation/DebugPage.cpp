@@ -52,8 +52,7 @@ void DebugPage::RestartGame() {
 // Only bills that exist are forgotten; making a bill manager here would
 // only report its missing template.
 void DebugPage::ForgetBills() {
-    platform::Engine* engine = platform::Engine::Current();
-    if (GameMoneyManager* bills = engine ? engine->FindObjectOfType<GameMoneyManager>() : nullptr) bills->Destroy();
+    if (GameMoneyManager* bills = GameMoneyManager::Existing()) bills->Destroy();
 }
 
 void DebugPage::LoadRestartScene() {

@@ -80,8 +80,7 @@ void GameLoading::FinishLoading() {
 void GameLoading::PlayInitMusic() {
     // Only a registry that exists: one made here would outlive the scene and
     // shadow the registry of the next "Main".
-    platform::Engine* engine = platform::Engine::Current();
-    GAMEManager* registry = engine ? engine->FindObjectOfType<GAMEManager>() : nullptr;
+    GAMEManager* registry = GAMEManager::Existing();
     NewProfile* profile = NewProfile::Instance();
     if (!registry || !profile) {
         platform::Log::Warning("GameLoading: no registry or profile; the start music is not switched");

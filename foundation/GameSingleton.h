@@ -42,6 +42,15 @@ public:
         return found;
     }
 
+    // The live manager, if there is one, without making one: destruction
+    // callbacks use it, since a request during teardown could create a fresh host.
+    static T* Existing() {
+        if (applicationIsQuitting()) return nullptr;
+        if (T* cached = instance().get(); cached && !cached->IsDestroyed()) return cached;
+        platform::Engine* engine = platform::Engine::Current();
+        return engine ? engine->FindObjectOfType<T>(true) : nullptr;
+    }
+
     static bool applicationIsQuitting() {
         platform::Engine* engine = platform::Engine::Current();
         return engine && quitSerial() == engine->serial();

@@ -3,7 +3,6 @@
 #include "foundation/EventManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/NewProfile.h"
-#include "hud/ExistingManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -20,7 +19,7 @@ void MoneyLabel::OnCreate() {
 
 void MoneyLabel::OnDestroy() {
     // At shutdown the bus may already be gone.
-    if (EventManager* bus = ExistingManager<EventManager>()) {
+    if (EventManager* bus = EventManager::Existing()) {
         bus->RemoveGameEvent(GameEventType::OnMoneyChange, GameEventHandler(this, &MoneyLabel::RefreshMoney));
     }
 }

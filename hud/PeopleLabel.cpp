@@ -4,7 +4,6 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/NewProfile.h"
-#include "hud/ExistingManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -21,7 +20,7 @@ void PeopleLabel::OnCreate() {
 
 void PeopleLabel::OnDestroy() {
     // At shutdown the bus may already be gone.
-    if (EventManager* bus = ExistingManager<EventManager>()) {
+    if (EventManager* bus = EventManager::Existing()) {
         bus->RemoveGameEvent(GameEventType::OnPeopleChange, GameEventHandler(this, &PeopleLabel::RefreshPeople));
     }
 }

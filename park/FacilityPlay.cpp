@@ -2,7 +2,6 @@
 
 #include "foundation/EventManager.h"
 #include "foundation/GAMEManager.h"
-#include "hud/ExistingManager.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -20,7 +19,7 @@ void FacilityPlay::OnCreate() {
 }
 
 void FacilityPlay::OnDestroy() {
-    if (EventManager* bus = ExistingManager<EventManager>()) {
+    if (EventManager* bus = EventManager::Existing()) {
         bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &FacilityPlay::OnGameStart));
     }
 }

@@ -8,7 +8,6 @@
 #include "foundation/GAMEManager.h"
 #include "foundation/NewProfile.h"
 #include "hud/BusGroup.h"
-#include "hud/ExistingManager.h"
 #include "hud/PlayGroup.h"
 #include "park/CameraCanival.h"
 #include "park/Player.h"
@@ -27,7 +26,7 @@ void Park::OnCreate() {
 }
 
 void Park::OnDestroy() {
-    if (EventManager* bus = ExistingManager<EventManager>()) {
+    if (EventManager* bus = EventManager::Existing()) {
         bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
     }
 }
