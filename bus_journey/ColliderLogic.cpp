@@ -12,20 +12,12 @@ PeopleControl* ColliderLogic::Live(const platform::Handle<PeopleControl>& entry)
     return passenger && !passenger->IsDestroyed() && !passenger->gameObject()->IsDestroyed() ? passenger : nullptr;
 }
 
-bool ColliderLogic::HasPassengers() const {
-    for (const auto& entry : peoples) {
-        PeopleControl* passenger = Live(entry);
-        if (passenger && !passenger->isSuccess) return true;
-    }
-    return false;
-}
-
 // ---- trigger ----
 
 void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
     if (!other || other->gameObject()->name() != Constants::kBusName) return;
-    // With nobody left to send (all boarded, or cleared up) the door stays shut.
-    if (HasPassengers()) {
+    // Once the clear-up gave the rest back the check point is done: the door stays shut.
+    if (!peoplesDropped) {
         doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
         if (platform::Animator* door = doorAnimator.get()) {
             door->SetBool(Constants::kDoorOpen, true);
@@ -67,7 +59,7 @@ void ColliderLogic::ClearUp() {
 }
 
 void ColliderLogic::MoveStartPos() {
-    if (!busInside || stayTimer > Constants::kTimerDone || peoples.empty()) return;
+    if (!busInside || stayTimer > Constants::kTimerDone || peoplesDropped) return;
     busInside = false;
     if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
     for (auto& entry : peoples) {
@@ -109,6 +101,7 @@ void ColliderLogic::ReturnOwnedPassengers() {
         }
     }
     peoples.clear();
+    peoplesDropped = true;
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ public:
     bool isDisapper = false;  // the bus has left at least once
     bool busInside = false;
     bool doorOpened = false;  // opened at the last entry; passengers not sent yet
+    bool peoplesDropped = false;  // the list was given back to the pool; the check point is done
     float stayTimer = 0.f;
     float runTimer = 0.f;
     platform::Handle<platform::Animator> doorAnimator;
@@ -55,9 +56,6 @@ public:
     void MoveStartPos();
     // Sends the waiting passengers to the bus, once per entry.
     void MoveEndPos(platform::Transform* t);
-
-    // Some passenger still waits here (not boarded, not gone).
-    bool HasPassengers() const;
 
 private:
     bool TickClearUp(float dt);

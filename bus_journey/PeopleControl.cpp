@@ -47,6 +47,8 @@ void PeopleControl::StartMove() { walkBack_ = StartRoutine(WalkBack()); }
 
 void PeopleControl::StartMove(platform::Transform* bus) {
     if (!bus) return;
+    // A walk back still under way would drag the boarded passenger out of its seat.
+    StopAllRoutines();
     run_ = StartRoutine(RunToBus(bus->gameObject()));
 }
 

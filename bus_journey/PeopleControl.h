@@ -58,7 +58,7 @@ public:
 
     // Walks back to the waiting place.
     void StartMove();
-    // Runs to that bus's door, boards and takes a seat.
+    // Runs to that bus's door, boards and takes a seat; any other walk stops first.
     void StartMove(platform::Transform* bus);
     // Stops every walk, unless the passenger has boarded.
     void StopMove();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -38,6 +39,7 @@ protected:
         ParkBusAway();
         ASSERT_TRUE(StepUntil([&] { return !cp->busInside; }, 1.f));
     }
+    Vector3 SeatHalfSize() const { return Seats().gameObject()->GetComponent<platform::BoxCollider>()->size * 0.5f; }
     bool Pooled(PeopleControl* p) const { return Pool()->Contains(&p->transform()); }
     bool TwiceLogged() const { return Logged(platform::LogType::Error, "given back twice"); }
 
@@ -169,14 +171,39 @@ TEST_F(CheckPointTest, AReEntryAfterTheClearUpLeavesTheDoorShut) {
     EXPECT_FALSE(DoorOpen());
 }
 
-TEST_F(CheckPointTest, AReEntryAfterEverybodyBoardedLeavesTheDoorShut) {
+// Before the clear-up the check point still has its list, so a returning bus
+// gets its door opened and shut again even with nobody left to send.
+TEST_F(CheckPointTest, AReEntryAfterEverybodyBoardedOpensAndShutsTheDoorAgain) {
     ParkBusAt(*cp);
     ASSERT_TRUE(StepUntil([&] { return CountBoarded() == static_cast<int>(everyone.size()); }, 10.f));
     ParkBusAway();
     ASSERT_TRUE(StepUntil([&] { return !cp->busInside; }, 1.f));
     ParkBusAt(*cp);
     Steps(3);
+    EXPECT_TRUE(DoorOpen());
+    ParkBusAway();
+    ASSERT_TRUE(StepUntil([&] { return !cp->busInside; }, 1.f));
     EXPECT_FALSE(DoorOpen());
+}
+
+// A passenger still walking back when the bus returns must not keep that walk:
+// it would pull the boarded passenger out of the bus toward its waiting place.
+TEST_F(CheckPointTest, PassengersWalkingBackWhenTheBusReturnsStaySeatedAfterBoarding) {
+    ParkBusAt(*cp);
+    Steps(2);
+    ParkBusAway();
+    ASSERT_TRUE(StepUntil([&] { return cp->isDisapper; }, 1.f));
+    Steps(10);  // everybody is on the way back
+    ASSERT_EQ(CountSpeed(1.f), static_cast<int>(everyone.size()));
+    ParkBusAt(*cp);
+    ASSERT_TRUE(StepUntil([&] { return CountBoarded() == static_cast<int>(everyone.size()); }, 10.f));
+    Steps(200);  // long after any walk back would have ended
+    for (PeopleControl* p : everyone) {
+        ASSERT_TRUE(OnBoard(*p));
+        Vector3 local = p->transform().localPosition();
+        EXPECT_LE(std::abs(local.x), SeatHalfSize().x + 0.11f) << "dragged out of the seat box";
+        EXPECT_LE(std::abs(local.z), SeatHalfSize().z + 0.11f) << "dragged out of the seat box";
+    }
 }
 
 TEST_F(CheckPointTest, ABusWithoutAnAnimatorSendsNobodyButItsDepartureStillCounts) {
