@@ -50,7 +50,8 @@ private:
 
     template <class R>
     struct MethodBinding final : Binding {
-        MethodBinding(R* r, Method<R> m) : receiver(r), slot(r->slot()), generation(r->generation()), method(m) {}
+        MethodBinding(R* r, Method<R> m) : receiver(r), slot(static_cast<const platform::Object*>(r)->slot()),
+              generation(static_cast<const platform::Object*>(r)->generation()), method(m) {}
 
         bool Alive() const override { return receiver.Valid(); }
         void Call(GameEventType id, platform::Component* sender, const std::any& payload) const override {

@@ -8,4 +8,10 @@ void Player::OnCreate() {
     if (GAMEManager* registry = GAMEManager::Instance()) registry->Player(this);
 }
 
+void Player::CheckPass(Tourist* /*visitor*/) { ++checksInProgress; }
+
+void Player::FinishCheck() {
+    if (checksInProgress > 0) --checksInProgress;
+}
+
 }  // namespace game

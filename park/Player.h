@@ -1,9 +1,12 @@
 #pragma once
-// The player character of the park, as far as the bus journey reaches it: the
-// movement lock. Walking, the joystick and the money stack are still to come.
+// The player character of the park, as far as the journey and the queues reach
+// it: the movement lock and the ticket check. Walking, the joystick and the
+// money stack are still to come.
 #include "platform/core/Component.h"
 
 namespace game {
+
+class Tourist;
 
 class Player : public platform::Component {
 public:
@@ -12,7 +15,15 @@ public:
     // Movement lock; the journey clears it and the park switch sets it.
     bool enableMove = true;
 
+    int checksInProgress = 0;  // tickets being checked at queue heads
+
     void OnCreate() override;
+
+    // A queue head is served by the character, and its payment has landed.
+    void CheckPass(Tourist* visitor);
+    void FinishCheck();
+    void ShowTip() {}
+    void HideJoy() {}
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 namespace content::park {
-// The park's objects in "Main" as far as the start of the game needs them: the
-// coordinator with its music and arrival point, the player character and the
-// fourteen attractions that count themselves into the registry. Built last,
-// because the fourteenth attraction starts the game.
+// The park in "Main": the walkable ground, the coordinator with its nodes and
+// crowd paths, the player character and the fourteen facilities with their
+// queues, seats, piles, pads and posts. Built last, because the fourteenth
+// facility starts the game.
 void BuildParkObjects();
 }  // namespace content::park

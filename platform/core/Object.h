@@ -40,8 +40,10 @@ public:
     Handle(T* p) {  // NOLINT: implicit on purpose, handles replace pointers
         if (p) {
             ptr_ = p;
-            slot_ = p->slot();
-            gen_ = p->generation();
+            // Through the base: a component may have a field of the same name.
+            const Object* o = p;
+            slot_ = o->slot();
+            gen_ = o->generation();
         }
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

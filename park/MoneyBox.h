@@ -1,0 +1,14 @@
+#pragma once
+// The bonus cash box the park shows from time to time; its pop-up comes later.
+#include "platform/core/Component.h"
+
+namespace game {
+
+class MoneyBox : public platform::Component {
+public:
+    static constexpr bool kAllowMultiple = false;
+    // The park visit ended: the box goes away.
+    void Cancel();
+};
+
+}  // namespace game
