@@ -2,6 +2,7 @@
 
 #include "bus_journey/JourneyLinks.h"
 #include "foundation/ObjectPoolManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -12,12 +13,15 @@ PeopleControl* ColliderLogic::Live(const platform::Handle<PeopleControl>& entry)
     return passenger && !passenger->IsDestroyed() && !passenger->gameObject()->IsDestroyed() ? passenger : nullptr;
 }
 
-bool ColliderLogic::HasPassengers() const {
+bool ColliderLogic::HasPassengers() const { return CountPassengers(false) > 0; }
+
+int ColliderLogic::CountPassengers(bool boarded) const {
+    int n = 0;
     for (const auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
-        if (passenger && !passenger->isSuccess) return true;
+        if (passenger && passenger->isSuccess == boarded) ++n;
     }
-    return false;
+    return n;
 }
 
 // ---- trigger ----
@@ -26,6 +30,8 @@ void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
     if (!other || other->gameObject()->name() != Constants::kBusName) return;
     // With nobody left to send (all boarded, or cleared up) the door stays shut.
     if (HasPassengers()) {
+        platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusIn +
+                            std::to_string(CountPassengers(false)) + CheckPointLog::kWaiting);
         doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
         if (platform::Animator* door = doorAnimator.get()) {
             door->SetBool(Constants::kDoorOpen, true);
@@ -69,6 +75,9 @@ void ColliderLogic::ClearUp() {
 void ColliderLogic::MoveStartPos() {
     if (!busInside || stayTimer > Constants::kTimerDone || peoples.empty()) return;
     busInside = false;
+    platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusOut +
+                        std::to_string(CountPassengers(true)) + CheckPointLog::kBoarded +
+                        std::to_string(CountPassengers(false)) + CheckPointLog::kLeftBehind);
     if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
     for (auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
