@@ -3,6 +3,7 @@
 #include "hud/MoneyLabel.h"
 #include "hud/PeopleLabel.h"
 #include "content/Tree.h"
+#include "content/ui/UiShapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -52,14 +53,7 @@ constexpr IconShape kPerson[] = {
 
 template <size_t N>
 void DrawIcon(platform::Transform& icon, const IconShape (&shapes)[N]) {
-    for (const IconShape& shape : shapes) {
-        auto* part = Child(icon, shape.name);
-        part->AddComponent<platform::RectTransform>()->Place({0.5f, 0.5f}, shape.at, shape.size);
-        auto* image = part->AddComponent<platform::Image>();
-        image->color = platform::Color::Hex(shape.rgb);
-        image->cornerRadius = shape.radius;
-        image->raycastTarget = false;
-    }
+    for (const IconShape& shape : shapes) AddRoundedRect(icon, shape.name, shape.at, shape.size, shape.rgb, shape.radius);
 }
 
 // A rounded plate with an icon on its left and the number after it.

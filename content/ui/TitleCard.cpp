@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "content/Tree.h"
+#include "content/ui/UiShapes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -37,18 +38,6 @@ struct TitleCardLook {
     static constexpr int kForever = -1;
     static constexpr float kTwoPi = 6.2831853f;
 };
-
-// One rounded rect, centred at (x, y) from its parent's middle.
-platform::GameObject* Shape(platform::Transform& parent, const char* name, platform::Vector2 at,
-                            platform::Vector2 size, uint32_t rgb, float radius, float alpha = 1.f) {
-    platform::GameObject* go = Child(parent, name);
-    go->AddComponent<platform::RectTransform>()->Place({0.5f, 0.5f}, at, size);
-    auto* image = go->AddComponent<platform::Image>();
-    image->color = platform::Color::Hex(rgb, alpha);
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return go;
-}
 
 // The emblem's parts, in the emblem's own pixels (origin at its middle).
 struct EmblemPart {
@@ -96,7 +85,7 @@ platform::GameObject* AddSkyBackground(platform::Transform& parent) {
 void AddEmblem(platform::Transform& parent, float y) {
     platform::GameObject* emblem = Child(parent, "emblem");
     emblem->AddComponent<platform::RectTransform>()->Place({0.5f, 0.5f}, {0.f, y}, {400.f, 460.f});
-    for (const EmblemPart& p : kEmblemParts) Shape(emblem->transform(), p.name, p.at, p.size, p.rgb, p.radius);
+    for (const EmblemPart& p : kEmblemParts) AddRoundedRect(emblem->transform(), p.name, p.at, p.size, p.rgb, p.radius);
 }
 
 void AddTitle(platform::Transform& parent, float y) {
@@ -113,8 +102,8 @@ void AddSpinner(platform::Transform& parent, float y) {
         // Clockwise from the top, as a clock's hand goes.
         const float angle = L::kTwoPi * static_cast<float>(i) / static_cast<float>(L::kDots);
         const platform::Vector2 at{L::kRingRadius * std::sin(angle), L::kRingRadius * std::cos(angle)};
-        platform::GameObject* dot = Shape(spinner->transform(), "dot", at, {L::kDotSize, L::kDotSize}, L::kAccent,
-                                          L::kDotSize / 2.f);
+        platform::GameObject* dot = AddRoundedRect(spinner->transform(), "dot", at, {L::kDotSize, L::kDotSize}, L::kAccent,
+                                                   L::kDotSize / 2.f);
         dot->transform().SetLocalScale({L::kDotSmall, L::kDotSmall, 1.f});
         platform::Tweens::Scale(dot->transform(), 1.f, L::kSwellSeconds)
             .SetDelay(L::kStaggerSeconds * static_cast<float>(i))
