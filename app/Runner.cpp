@@ -51,7 +51,7 @@ int RunHeadless(const Options& options) {
         platform::Engine engine;
         // After the engine, so it goes first and the colliders find no world.
         platform::PhysicsSystem physics;
-        platform::Log::Info("headless run: " + std::to_string(options.seconds) + " s, seed " +
+        platform::Log::Info("headless run: " + SecondsText(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
         StartGame(engine, audio, {&inputSystem, &physics, &audio, &renderer});
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;

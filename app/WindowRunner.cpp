@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Wiring.h"
 #include "bus_journey/JourneyAutoplay.h"
@@ -73,27 +75,73 @@ private:
     double since_ = 0;
 };
 
-// The smoke test's timetable: a screenshot at a time (or at the end) and a quit time.
+// The smoke test's timetable: screenshots at a time, at the end or a moment
+// after a log line, and a quit time.
 class RunTimetable {
 public:
-    explicit RunTimetable(const Options& o) : options_(o) {}
+    explicit RunTimetable(const Options& o) : options_(o) {
+        for (const EventShot& shot : o.eventShots) pending_.emplace_back(shot);
+        if (!pending_.empty()) hook_ = platform::Log::AddHook([this](const std::string& text, const std::string&,
+                                                                     platform::LogType) { Heard(text); });
+    }
+    ~RunTimetable() {
+        if (hook_) platform::Log::RemoveHook(hook_);
+    }
+    RunTimetable(const RunTimetable&) = delete;
+    RunTimetable& operator=(const RunTimetable&) = delete;
+
     void AfterFrame(double now, const platform::Renderer& renderer) {
-        if (options_.screenshotAt && !shot_ && now >= *options_.screenshotAt) Shoot(renderer);
+        if (options_.screenshotAt && !shot_ && now >= *options_.screenshotAt) ShootTheOne(renderer);
+        for (PendingShot& p : pending_) {
+            if (p.heard && !p.due) p.due = now + OptionDefaults::kEventShotDelaySeconds;
+            if (p.due && !p.taken && now >= *p.due) {
+                p.taken = true;
+                Shoot(p.shot.path, renderer);
+            }
+        }
         if (options_.quitAt && now >= *options_.quitAt) platform::Application::Quit();
     }
     void AtEnd(const platform::Renderer& renderer) {
-        if (!options_.screenshotPath.empty() && !shot_) Shoot(renderer);
+        if (!options_.screenshotPath.empty() && !shot_) ShootTheOne(renderer);
+        for (const PendingShot& p : pending_) {
+            if (p.taken) continue;
+            platform::Log::Error("screenshot " + p.shot.path + " not taken: no log line said '" + p.shot.text + "'");
+            failed_ = true;
+        }
     }
+    // A screenshot asked for and not written fails the run.
+    bool failed() const { return failed_; }
 
 private:
-    void Shoot(const platform::Renderer& renderer) {
+    struct PendingShot {
+        explicit PendingShot(EventShot s) : shot(std::move(s)) {}
+        EventShot shot;
+        bool heard = false;
+        std::optional<double> due;
+        bool taken = false;
+    };
+    // Runs inside the log: only marks, never logs.
+    void Heard(const std::string& text) {
+        for (PendingShot& p : pending_) {
+            if (!p.heard && text.find(p.shot.text) != std::string::npos) p.heard = true;
+        }
+    }
+    void ShootTheOne(const platform::Renderer& renderer) {
         shot_ = true;
-        if (platform::Screenshot::CaptureLastFrame(options_.screenshotPath, &renderer)) {
-            platform::Log::Info("screenshot saved to " + options_.screenshotPath);
+        Shoot(options_.screenshotPath, renderer);
+    }
+    void Shoot(const std::string& path, const platform::Renderer& renderer) {
+        if (platform::Screenshot::CaptureLastFrame(path, &renderer)) {
+            platform::Log::Info("screenshot saved to " + path);
+        } else {
+            failed_ = true;
         }
     }
     const Options& options_;
+    std::vector<PendingShot> pending_;
+    int hook_ = 0;
     bool shot_ = false;
+    bool failed_ = false;
 };
 
 // With a script the window still needs its events pumped (closing, Escape).
@@ -141,6 +189,7 @@ std::optional<int> RunWindow(const Options& options) {
     const bool scripted = script.actionCount() > 0 || options.autoplay;
     WireStorage(options);
     game::JourneyAutoplay autoplay;
+    bool screenshotFailed = false;
     {
         platform::SdlInputSource windowInput(window.get());
         // The finger: the autoplay, a script, or the mouse and touch screen.
@@ -160,6 +209,7 @@ std::optional<int> RunWindow(const Options& options) {
         platform::Log::Info("window run: " + window->videoDriver());
         FrameLoop(engine, *window, windowInput, scripted, *renderer, timetable);
         timetable.AtEnd(*renderer);
+        screenshotFailed = timetable.failed();
         engine.NotifyQuit();
         const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
         platform::Log::Info("window run ended: " + std::to_string(renderer->framesRendered()) + " frames, " +
@@ -167,7 +217,7 @@ std::optional<int> RunWindow(const Options& options) {
     }
     renderer.reset();
     platform::Storage::Set(nullptr);
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace app

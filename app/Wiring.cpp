@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -63,7 +64,8 @@ bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
         return false;
     }
     if (options.holdFrom) {
-        double release = options.releaseAt ? *options.releaseAt : options.seconds + options.frameSeconds;
+        // No release: held until the run ends, whichever way it ends.
+        const double release = options.releaseAt ? *options.releaseAt : std::numeric_limits<double>::max();
         input.AddHold(*options.holdFrom, std::max<double>(release, *options.holdFrom));
     }
     if (input.actionCount() > 0) {

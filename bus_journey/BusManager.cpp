@@ -340,6 +340,8 @@ void BusManager::OpenOrCloseAudioSource(bool on) {
     platform::AudioSource* music = audioSource.get();
     if (!music) return;
     if (on) {
+        // Already on (the level build switched it on): a restart would stutter.
+        if (music->isPlaying()) return;
         music->SetTime(Constants::kMusicRestartTime);
         music->Play();
     } else {

@@ -2,6 +2,7 @@
 
 #include "bus_journey/JourneyLinks.h"
 #include "foundation/ObjectPoolManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -12,12 +13,23 @@ PeopleControl* ColliderLogic::Live(const platform::Handle<PeopleControl>& entry)
     return passenger && !passenger->IsDestroyed() && !passenger->gameObject()->IsDestroyed() ? passenger : nullptr;
 }
 
+int ColliderLogic::CountPassengers(bool boarded) const {
+    int n = 0;
+    for (const auto& entry : peoples) {
+        PeopleControl* passenger = Live(entry);
+        if (passenger && passenger->isSuccess == boarded) ++n;
+    }
+    return n;
+}
+
 // ---- trigger ----
 
 void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
     if (!other || other->gameObject()->name() != Constants::kBusName) return;
     // Once the clear-up gave the rest back the check point is done: the door stays shut.
     if (!peoplesDropped) {
+        platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusIn +
+                            std::to_string(CountPassengers(false)) + CheckPointLog::kWaiting);
         doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
         if (platform::Animator* door = doorAnimator.get()) {
             door->SetBool(Constants::kDoorOpen, true);
@@ -61,6 +73,9 @@ void ColliderLogic::ClearUp() {
 void ColliderLogic::MoveStartPos() {
     if (!busInside || stayTimer > Constants::kTimerDone || peoplesDropped) return;
     busInside = false;
+    platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusOut +
+                        std::to_string(CountPassengers(true)) + CheckPointLog::kBoarded +
+                        std::to_string(CountPassengers(false)) + CheckPointLog::kLeftBehind);
     if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
     for (auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);

@@ -5,6 +5,7 @@
 // bus; once nothing has stayed in the trigger for a moment it closes the door,
 // forgets the ones who boarded, sends the rest back to their places and, 3 s
 // later, gives them back to the pool. It knows the bus only by its name.
+#include <string>
 #include <vector>
 
 #include "bus_journey/PeopleControl.h"
@@ -18,6 +19,16 @@ class Collider;
 }
 
 namespace game {
+
+// Every run's log follows the stops: the bus in with the crowd, the bus out with the count.
+struct CheckPointLog {
+    static constexpr const char* kPrefix = "check point ";
+    static constexpr const char* kBusIn = ": the bus is in, ";
+    static constexpr const char* kWaiting = " waiting";
+    static constexpr const char* kBusOut = ": the bus left, ";
+    static constexpr const char* kBoarded = " boarded, ";
+    static constexpr const char* kLeftBehind = " left behind";
+};
 
 class ColliderLogic : public platform::Component {
 public:
@@ -56,6 +67,9 @@ public:
     void MoveStartPos();
     // Sends the waiting passengers to the bus, once per entry.
     void MoveEndPos(platform::Transform* t);
+
+    // Live passengers held here that have (or have not) boarded.
+    int CountPassengers(bool boarded) const;
 
 private:
     bool TickClearUp(float dt);

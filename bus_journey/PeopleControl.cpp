@@ -56,10 +56,11 @@ void PeopleControl::StopMove() {
     if (!isSuccess) StopAllRoutines();
 }
 
-void PeopleControl::StartMovePos(platform::Transform* point, platform::Transform* /*door*/, ArrivalCallback callback) {
+void PeopleControl::StartMovePos(platform::Transform* point, platform::Transform* door, ArrivalCallback callback) {
     StopAllRoutines();
     if (!point) return;
-    walkTo_ = StartRoutine(WalkToPoint(point->gameObject(), std::move(callback)));
+    platform::GameObject* doorObject = door ? door->gameObject() : nullptr;
+    walkTo_ = StartRoutine(WalkToPoint(point->gameObject(), doorObject, std::move(callback)));
 }
 
 // ---- stepping ----
@@ -111,13 +112,31 @@ platform::Routine PeopleControl::WalkBack() {
     SetSpeed(Constants::kSpeedStill);
 }
 
-platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObject> point, ArrivalCallback CallBack) {
+// Seated passengers leave one after another in seat order, so they walk
+// off as a spaced line rather than one crowd.
+int PeopleControl::LeavingTurn() const {
+    const platform::GameObject* seatsObject = seatArea.get();
+    const platform::Transform* parent = transform().parent();
+    if (!seatsObject || parent != &seatsObject->transform()) return 0;
+    return transform().GetSiblingIndex();
+}
+
+platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObject> point,
+                                             platform::Handle<platform::GameObject> door, ArrivalCallback CallBack) {
     if (!point.Valid()) co_return;
     if (platform::Animator* a = animator.get()) a->SetEnabled(true);  // a seated passenger's is off
     SetSpeed(Constants::kSpeedWalkTo);
     // Where the point is now; a point that moves later is not followed.
     platform::Vector3 endPoint = point->transform().position();
-    while (!StepToward(endPoint, moveSpeed, true)) {
+    const int waitSteps = static_cast<int>(static_cast<float>(LeavingTurn()) * Constants::kLeavingGap / Step());
+    for (int i = 0; i < waitSteps; ++i) co_await platform::NextFixedStep{};
+    // Out through the door, not through the bus's side; upright all the way.
+    if (door.Valid()) {
+        platform::Vector3 doorway = door->transform().position();
+        doorway.y = endPoint.y;
+        while (door.Valid() && !StepToward(doorway, moveSpeed, false)) co_await platform::NextFixedStep{};
+    }
+    while (!StepToward(endPoint, moveSpeed, false)) {
         co_await platform::NextFixedStep{};
     }
     // Leaving the seats before the report, so the bus counts this one as gone.

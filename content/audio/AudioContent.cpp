@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "content/audio/MusicClips.h"
 #include "content/audio/SoundEffectClips.h"
@@ -33,14 +34,35 @@ constexpr ClipRecipe kRecipes[] = {
     {"crowd", &MusicClips::Crowd},
 };
 
-// Made once per process: tests register content many times.
+// Made once per process (tests register content many times). Synthesis is
+// most of a cold start, so the first frame does not wait for it: a worker
+// makes the clips in the background, and a clip wanted before the worker got
+// to it is made by the caller. Either way the samples are the same.
+class ClipStore {
+public:
+    ClipStore() {
+        for (const ClipRecipe& r : kRecipes) clips_.push_back(platform::AudioClip::CreateLazy(r.name, r.make));
+        worker_ = std::thread([this] {
+            for (const auto& clip : clips_) clip->Prepare();
+        });
+    }
+    // Joined before the clips go, at the process's end.
+    ~ClipStore() {
+        if (worker_.joinable()) worker_.join();
+    }
+    ClipStore(const ClipStore&) = delete;
+    ClipStore& operator=(const ClipStore&) = delete;
+
+    const std::vector<std::shared_ptr<platform::AudioClip>>& clips() const { return clips_; }
+
+private:
+    std::vector<std::shared_ptr<platform::AudioClip>> clips_;
+    std::thread worker_;
+};
+
 const std::vector<std::shared_ptr<platform::AudioClip>>& Clips() {
-    static const std::vector<std::shared_ptr<platform::AudioClip>> clips = [] {
-        std::vector<std::shared_ptr<platform::AudioClip>> made;
-        for (const ClipRecipe& r : kRecipes) made.push_back(platform::AudioClip::Create(r.name, r.make()));
-        return made;
-    }();
-    return clips;
+    static const ClipStore store;
+    return store.clips();
 }
 
 void RegisterMixer() {

@@ -1,5 +1,6 @@
 #pragma once
-// The game's clips, synthesised on the first call and registered under
+// The game's clips, synthesised in the background from the first call (or on
+// first use, whichever comes first) and registered under
 // "GameAudios/Audio/<name>", plus the main mixer under "GameAudios/Mixer/MainMixer"
 // with its snapshots "Normal" and "Building".
 #include <string>
@@ -19,8 +20,7 @@ struct AudioPaths {
 };
 
 // Returns the names of the clips (the last part of their paths), in a fixed
-// order. Later calls register the same clips again without synthesising, and
-// a fresh mixer.
+// order. Later calls register the same clips again, and a fresh mixer.
 std::vector<std::string> RegisterAudio();
 
 }  // namespace content

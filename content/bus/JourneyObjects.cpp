@@ -26,16 +26,18 @@ struct JourneyMusic {
     static constexpr const char* kClip = "/bus_music";
 };
 
-// Higher and further back than the camera's own default, so the road ahead
-// and the next stop show above the bus.
+// High behind the bus and looking down steeply enough that the far road
+// (and a crowd beside it) stays below the HUD's labels, with the road behind
+// the bus filling the bottom of the screen.
 struct JourneyView {
-    static constexpr platform::Vector3 kOffset{0.f, 9.f, -13.f};
+    static constexpr platform::Vector3 kOffset{0.f, 12.5f, -12.5f};
+    static constexpr float kFieldOfView = 60.f;
 };
 
 void BuildMainCamera() {
     platform::GameObject* camera = platform::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<platform::Camera>();
+    camera->AddComponent<platform::Camera>()->fieldOfView = JourneyView::kFieldOfView;
     camera->AddComponent<game::Camera_Bus>()->offset = JourneyView::kOffset;
     // The park's camera waits, off, until a won level turns into the park.
     camera->AddComponent<game::CameraCanival>()->SetEnabled(false);

@@ -28,7 +28,8 @@ void RecordingAnalyticsService::Initialize(const AnalyticsSettings& settings) {
     Add(Make(AnalyticsCall::Initialize, settings.gameKey));
     if (initialized_) return;  // several start-up steps initialise; the first one counts
     if (settings.gameKey.empty() || settings.secretKey.empty()) {
-        Log::Error("Analytics: game key or secret key missing, not initialised");
+        // Keys are optional configuration: without them the game runs, unrecorded.
+        Log::Info("Analytics: game key or secret key missing, not initialised");
         return;
     }
     initialized_ = true;

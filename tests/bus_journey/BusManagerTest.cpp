@@ -353,6 +353,18 @@ TEST_F(BusManagerTest, MusicCallsBeforeAnyBuildUseTheSourceTakenAtCreation) {
     EXPECT_LT(music->time(), 0.05f) << "restarts from the beginning, not from the pause";
 }
 
+TEST_F(BusManagerTest, SwitchingOnPlayingMusicDoesNotRestartIt) {
+    // The level build, the park's start and the loader's end all switch the
+    // journey music on; heard, that would be three starts in a second.
+    music->playOnEnable = true;  // as the scene has it
+    music->SetEnabled(true);
+    RunFor(0.5f);
+    builder->OpenOrCloseAudioSource(true);
+    park->PlayInitMusic(false);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(music->time(), 0.4f) << "restarted instead of playing on";
+}
+
 TEST_F(BusManagerTest, ABuilderWithoutMusicIgnoresMusicCalls) {
     auto* bare = platform::GameObject::Create("Bare")->AddComponent<BusManager>();
     bare->OpenOrCloseAudioSource(true);

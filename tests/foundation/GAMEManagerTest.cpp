@@ -223,10 +223,11 @@ TEST_F(GAMEManagerTest, LogHandlerActsOnErrorsAsDebugTypeSays) {
 
 TEST_F(GAMEManagerTest, SecondErrorReplacesTheFirstText) {
     registry->DebugType = 1;
-    platform::Log::Error("first");
-    platform::Log::Error("second");
-    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("second\n", 0), 0u);
-    EXPECT_EQ(registry->debugPage->logTxt->text.find("first"), std::string::npos);
+    // Words no stack trace holds (source paths may say "first").
+    platform::Log::Error("error-one");
+    platform::Log::Error("error-two");
+    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("error-two\n", 0), 0u);
+    EXPECT_EQ(registry->debugPage->logTxt->text.find("error-one"), std::string::npos);
     EXPECT_TRUE(registry->debugPage->infoPop->activeSelf());
 }
 
