@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
@@ -21,6 +22,25 @@ bool ParseSeconds(const std::string& name, const std::string& text, std::optiona
         return false;
     }
     out = v;
+    return true;
+}
+
+// "WIDTH x HEIGHT" in pixels, as "540x960".
+bool ParseWindowSize(const std::string& text, Options& o, std::string* error) {
+    const size_t x = text.find('x');
+    int w = 0, h = 0;
+    const bool ok = x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
+                    w >= OptionDefaults::kMinWindowSide && h >= OptionDefaults::kMinWindowSide &&
+                    w <= OptionDefaults::kMaxWindowSide && h <= OptionDefaults::kMaxWindowSide;
+    if (!ok) {
+        if (error) {
+            *error = "--window-size takes WIDTHxHEIGHT, each " + std::to_string(OptionDefaults::kMinWindowSide) + " to " +
+                     std::to_string(OptionDefaults::kMaxWindowSide) + " pixels, not '" + text + "'";
+        }
+        return false;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
     return true;
 }
 
@@ -51,6 +71,7 @@ const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
            "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
+           "            [--window-size WxH]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -61,6 +82,7 @@ const char* Usage() {
            "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
            "  --screenshot-at S  window: take the screenshot at S seconds\n"
            "  --quit-at S      window: quit at S seconds\n"
+           "  --window-size WxH  window: open at W x H pixels (default 540x960)\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -115,6 +137,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
             o.screenshotPath = *v;
+        } else if (a == "--window-size") {
+            const std::string* v = value("--window-size");
+            if (!v || !ParseWindowSize(*v, o, error)) return std::nullopt;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;

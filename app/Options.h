@@ -9,6 +9,8 @@ namespace app {
 struct OptionDefaults {
     // Enough for the start-up and a slow level; the run ends with the level's outcome.
     static constexpr float kAutoplaySeconds = 300.f;
+    static constexpr int kMinWindowSide = 64;    // pixels
+    static constexpr int kMaxWindowSide = 8192;
 };
 
 struct Options {
@@ -25,6 +27,7 @@ struct Options {
     std::optional<float> screenshotAt;
     std::string screenshotPath;      // default "screenshot.png" when only the time is given
     std::optional<float> quitAt;
+    int windowWidth = 0, windowHeight = 0;  // window size in pixels; 0: the default 540 x 960
     // The headless run plays the bus journey through the pointer by itself
     // and ends when the level is won or lost.
     bool autoplay = false;
