@@ -69,13 +69,28 @@ Game& TheGame() {
     return game;
 }
 
-std::unique_ptr<platform::SdlWindow> OpenWindow(int width, int height) {
+// The window of one case at its size, with the game's screen set to it; none
+// (and the case skipped) without a display.
+std::unique_ptr<platform::SdlWindow> OpenWindow(benchmark::State& state) {
     platform::WindowSettings s;
-    s.width = width;
-    s.height = height;
+    s.width = static_cast<int>(state.range(0));
+    s.height = static_cast<int>(state.range(1));
     s.resizable = false;
     s.title = "window bench";
-    return platform::SdlWindow::Open(s);
+    auto window = platform::SdlWindow::Open(s);
+    if (!window) {
+        state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
+        return nullptr;
+    }
+    platform::Screen::SetSize(s.width, s.height);
+    return window;
+}
+
+float Aspect(const benchmark::State& state) { return static_cast<float>(state.range(0)) / static_cast<float>(state.range(1)); }
+
+void ReportFrames(benchmark::State& state) {
+    glFinish();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The plain loop: one program, one buffer per unit shape, one draw per mesh.
@@ -201,14 +216,9 @@ void ReportScene(benchmark::State& state, float aspect) {
 
 // Whole game frames: the engine's frame with the GL renderer drawing scene and canvas.
 void BM_WindowGameFrame(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game& game = TheGame();
-    auto window = OpenWindow(w, h);
-    if (!window) {
-        state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
-        return;
-    }
-    platform::Screen::SetSize(w, h);
+    auto window = OpenWindow(state);
+    if (!window) return;
     auto renderer = std::make_unique<platform::GlRenderer>(*window);
     if (!renderer->ok()) {
         state.SkipWithError("the GL renderer could not start");
@@ -216,36 +226,29 @@ void BM_WindowGameFrame(benchmark::State& state) {
     }
     game.engine->AddSystem(renderer.get());
     for (auto _ : state) game.engine->Frame(WindowBenchSettings::kFrame);
-    glFinish();
+    ReportFrames(state);
     game.engine->RemoveSystem(renderer.get());
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    ReportScene(state, static_cast<float>(w) / static_cast<float>(h));
+    ReportScene(state, Aspect(state));
 }
 
 // The same frames with the plain loop in place of the renderer.
 void BM_WindowPlainLoop(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Game& game = TheGame();
-    auto window = OpenWindow(w, h);
-    if (!window) {
-        state.SkipWithError("no display with OpenGL 3.3 (run under xvfb-run)");
-        return;
-    }
-    platform::Screen::SetSize(w, h);
+    auto window = OpenWindow(state);
+    if (!window) return;
     PlainSceneLoop plain;
     if (!plain.ok()) {
         state.SkipWithError("the plain loop's shaders do not build");
         return;
     }
-    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     for (auto _ : state) {
         game.engine->Frame(WindowBenchSettings::kFrame);
-        plain.Draw(platform::BuildSceneDrawList(aspect), w, h);
+        plain.Draw(platform::BuildSceneDrawList(Aspect(state)), w, h);
         window->Swap();
     }
-    glFinish();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    ReportScene(state, aspect);
+    ReportFrames(state);
+    ReportScene(state, Aspect(state));
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
