@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
@@ -34,6 +35,25 @@ bool ParseSeconds(const std::string& name, const std::string& text, std::optiona
     return true;
 }
 
+
+// "WIDTH x HEIGHT" in pixels, as "540x960".
+bool ParseWindowSize(const std::string& text, Options& o, std::string* error) {
+    const size_t x = text.find('x');
+    int w = 0, h = 0;
+    const bool ok = x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
+                    w >= OptionDefaults::kMinWindowSide && h >= OptionDefaults::kMinWindowSide &&
+                    w <= OptionDefaults::kMaxWindowSide && h <= OptionDefaults::kMaxWindowSide;
+    if (!ok) {
+        if (error) {
+            *error = "--window-size takes WIDTHxHEIGHT, each " + std::to_string(OptionDefaults::kMinWindowSide) + " to " +
+                     std::to_string(OptionDefaults::kMaxWindowSide) + " pixels, not '" + text + "'";
+        }
+        return false;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return true;
+}
 
 // The autoplay is the only finger of its run.
 bool CheckAutoplay(const Options& o, std::string* error) {
@@ -73,6 +93,7 @@ const char* Usage() {
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
            "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
            "            [--screenshot-on TEXT FILE]...\n"
+           "            [--window-size WxH]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -85,6 +106,7 @@ const char* Usage() {
            "  --quit-at S      window: quit at S seconds\n"
            "  --screenshot-on TEXT F  window: save PNG file F a moment after the first log line\n"
            "               containing TEXT (may repeat); the run fails if one is never taken\n"
+           "  --window-size WxH  window: open at W x H pixels (default 540x960)\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -146,6 +168,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.eventShots.push_back({*text, *file});
+        } else if (a == "--window-size") {
+            const std::string* v = value("--window-size");
+            if (!v || !ParseWindowSize(*v, o, error)) return std::nullopt;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;

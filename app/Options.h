@@ -14,6 +14,8 @@ struct OptionDefaults {
     static constexpr float kMaxSeconds = 86400.f;
     // From the log line to its screenshot: the next frames show what it says.
     static constexpr float kEventShotDelaySeconds = 0.25f;
+    static constexpr int kMinWindowSide = 64;    // pixels
+    static constexpr int kMaxWindowSide = 8192;
 };
 
 inline constexpr const char* kNoScreenAdvice = "on a machine without a screen, run it under xvfb-run (see README)";
@@ -39,6 +41,7 @@ struct Options {
     std::string screenshotPath;      // default "screenshot.png" when only the time is given
     std::optional<float> quitAt;
     std::vector<EventShot> eventShots;
+    int windowWidth = 0, windowHeight = 0;  // window size in pixels; 0: the default 540 x 960
     // The headless run plays the bus journey through the pointer by itself
     // and ends when the level is won or lost.
     bool autoplay = false;

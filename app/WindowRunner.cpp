@@ -176,6 +176,10 @@ std::optional<int> RunWindow(const Options& options) {
     platform::WindowSettings settings;
     settings.title = WindowRun::kTitle;
     settings.allowOffscreen = OffscreenRequested();
+    if (options.windowWidth > 0 && options.windowHeight > 0) {
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+    }
     std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(settings);
     if (!window) return std::nullopt;
     auto renderer = std::make_unique<platform::GlRenderer>(*window);

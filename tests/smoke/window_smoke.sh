@@ -7,7 +7,12 @@
 #
 #   window_smoke.sh GAME SMOKE_CHECK OUT_DIR
 #
-# Regions below are in canvas reference pixels (1080 x 1920, origin top left).
+# A second run in a wider window (800 x 960) checks that the canvas keeps its
+# proportions: the canvas scales by one factor, with the reference 1080 x 1920
+# fitted inside the picture.
+#
+# Regions below are in canvas reference pixels (1080 x 1920 fitted inside the
+# picture, origin top left).
 set -euo pipefail
 game=$1
 check=$2
@@ -78,6 +83,30 @@ failed=0
   colour pad FFB52E 0 500 1080 1300 0.1 \
   colour marking FFFFFF 0 500 1080 1300 0.02 || failed=1
 "$check" "$out/arrival.png" varied 4 || failed=1
+
+# A wider window than a phone's: the canvas scales by its height, keeps its
+# proportions and stays anchored to the top left.
+wide_data=$(mktemp -d)
+wide_args=(--data-dir "$wide_data" --window-size 800x960 --quit-at 14
+  --screenshot-on "loading page hidden" "$out/window-wide.png")
+rm -f "$out/window-wide.png"
+status=0
+if command -v xvfb-run >/dev/null 2>&1; then
+  xvfb-run -a -s "-screen 0 1080x1920x24" "$game" "${wide_args[@]}" >"$out/window-wide.log" 2>&1 || status=$?
+else
+  SDL_VIDEODRIVER=offscreen "$game" "${wide_args[@]}" >"$out/window-wide.log" 2>&1 || status=$?
+fi
+rm -rf "$wide_data"
+if [ "$status" -ne 0 ] || [ ! -s "$out/window-wide.png" ]; then
+  echo "window smoke: the wide window run failed (exit $status); its log:"
+  tail -n 40 "$out/window-wide.log"
+  exit 1
+fi
+"$check" "$out/window-wide.png" varied 4 \
+  colour money-plate FFFFFF 80 44 330 54 0.9 \
+  same-shape bill-icon 3DBE5A 40 30 200 150 "$out/level.png" 0.12 \
+  same-shape money-plate FFFFFF 40 20 400 170 "$out/level.png" 0.12 || failed=1
+
 if [ "$failed" -ne 0 ]; then
   echo "window smoke: a picture is not what it should be; see $out"
   exit 1
