@@ -129,7 +129,6 @@ std::optional<int> RunWindow(const Options& options) {
 
     WireLog();
     platform::Random::InitState(options.seed);
-    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
@@ -141,6 +140,7 @@ std::optional<int> RunWindow(const Options& options) {
     std::unique_ptr<platform::ServiceStack> services =
         platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true});
     if (!services) return std::nullopt;
+    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     WireStorage(options);
     platform::Engine& engine = services->engine();
     const platform::Renderer& renderer = *services->renderer();
