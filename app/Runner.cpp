@@ -4,18 +4,13 @@
 
 #include "app/Wiring.h"
 #include "bus_journey/JourneyAutoplay.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/render/NullRenderer.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace app {
 namespace {
@@ -41,19 +36,11 @@ int RunHeadless(const Options& options) {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
         platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
                                                          : static_cast<platform::InputSource&>(input);
-        platform::UiInputFilter ui(finger);
-        platform::InputSystem inputSystem(ui);
-        // Output and system before the engine, so the engine's sources go first.
-        platform::RecordingAudioOutput sound;
-        sound.SetLogPlays(true);
-        platform::AudioSystem audio(sound);
-        platform::NullRenderer renderer;
-        platform::Engine engine;
-        // After the engine, so it goes first and the colliders find no world.
-        platform::PhysicsSystem physics;
+        auto services = platform::ServiceStack::Headless({.finger = &finger, .buttonsClick = true, .logPlays = true});
+        platform::Engine& engine = services->engine();
         platform::Log::Info("headless run: " + SecondsText(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
-        StartGame(engine, audio, {&inputSystem, &physics, &audio, &renderer});
+        StartGame(*services);
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
                !(options.autoplay && autoplay.done())) {

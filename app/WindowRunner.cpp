@@ -12,23 +12,19 @@
 
 #include "app/Wiring.h"
 #include "bus_journey/JourneyAutoplay.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace app {
 namespace {
@@ -182,44 +178,35 @@ std::optional<int> RunWindow(const Options& options) {
     }
     std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(settings);
     if (!window) return std::nullopt;
-    auto renderer = std::make_unique<platform::GlRenderer>(*window);
-    if (!renderer->ok()) return std::nullopt;
 
     WireLog();
     platform::Random::InitState(options.seed);
-    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
-    WireStorage(options);
     game::JourneyAutoplay autoplay;
-    bool screenshotFailed = false;
-    {
-        platform::SdlInputSource windowInput(window.get());
-        // The finger: the autoplay, a script, or the mouse and touch screen.
-        platform::InputSource& finger = options.autoplay        ? static_cast<platform::InputSource&>(autoplay)
-                                        : script.actionCount() ? static_cast<platform::InputSource&>(script)
-                                                               : windowInput;
-        platform::UiInputFilter ui(finger);
-        platform::InputSystem input(ui);
-        platform::SdlAudioOutput sound;
-        sound.Open();  // no device: no sound, logged
-        platform::AudioSystem audio(sound);
-        platform::Engine engine;
-        // After the engine, so it goes first and the colliders find no world.
-        platform::PhysicsSystem physics;
-        RunTimetable timetable(options);
-        StartGame(engine, audio, {&input, &physics, &audio, renderer.get()});
-        platform::Log::Info("window run: " + window->videoDriver());
-        FrameLoop(engine, *window, windowInput, scripted, *renderer, timetable);
-        timetable.AtEnd(*renderer);
-        screenshotFailed = timetable.failed();
-        engine.NotifyQuit();
-        const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
-        platform::Log::Info("window run ended: " + std::to_string(renderer->framesRendered()) + " frames, " +
-                            std::to_string(static_cast<int>(renderer->framesRendered() / seconds)) + " fps");
-    }
-    renderer.reset();
+    // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
+    platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
+                                    : script.actionCount() ? static_cast<platform::InputSource*>(&script)
+                                                           : nullptr;
+    std::unique_ptr<platform::ServiceStack> services =
+        platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true});
+    if (!services) return std::nullopt;
+    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
+    WireStorage(options);
+    platform::Engine& engine = services->engine();
+    const platform::Renderer& renderer = *services->renderer();
+    RunTimetable timetable(options);
+    StartGame(*services);
+    platform::Log::Info("window run: " + window->videoDriver());
+    FrameLoop(engine, *window, *services->windowInput(), scripted, renderer, timetable);
+    timetable.AtEnd(renderer);
+    const bool screenshotFailed = timetable.failed();
+    engine.NotifyQuit();
+    const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
+    platform::Log::Info("window run ended: " + std::to_string(renderer.framesRendered()) + " frames, " +
+                        std::to_string(static_cast<int>(renderer.framesRendered() / seconds)) + " fps");
+    services.reset();
     platform::Storage::Set(nullptr);
     return screenshotFailed ? 1 : 0;
 }

@@ -11,12 +11,12 @@
 #include "content/audio/AudioContent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/DefaultDataDir.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 #include "platform/storage/Storage.h"
@@ -74,11 +74,11 @@ bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
     return true;
 }
 
-void StartGame(platform::Engine& engine, platform::AudioSystem& audio,
-               std::initializer_list<platform::EngineSystem*> systems) {
+void StartGame(platform::ServiceStack& services) {
     content::RegisterAll();
-    audio.SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
-    for (platform::EngineSystem* s : systems) engine.AddSystem(s);
+    if (platform::AudioSystem* audio = services.audio()) {
+        audio->SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
+    }
     platform::SceneManager::LoadScene(0);
 }
 

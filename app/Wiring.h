@@ -1,16 +1,12 @@
 #pragma once
 // What the headless and the window runs wire the same way: the log lines,
 // the profile store, the scripted finger, and the game's content with the
-// engine systems in the order they run.
-#include <initializer_list>
-
+// engine's services.
 #include "app/Options.h"
 
 namespace platform {
-class AudioSystem;
-class Engine;
-class EngineSystem;
 class ScriptedInput;
+class ServiceStack;
 }  // namespace platform
 
 namespace app {
@@ -24,8 +20,7 @@ void WireLog();
 void WireStorage(const Options& options);
 // The script file and the one hold of the options; false when the script has errors.
 bool WireScriptedInput(const Options& options, platform::ScriptedInput& input);
-// Registers the content, sets the mixer, adds the systems and loads the first scene.
-void StartGame(platform::Engine& engine, platform::AudioSystem& audio,
-               std::initializer_list<platform::EngineSystem*> systems);
+// Registers the content, sets the mixer and loads the first scene.
+void StartGame(platform::ServiceStack& services);
 
 }  // namespace app

@@ -12,19 +12,14 @@
 #include "bus_journey/JourneyAutoplay.h"
 #include "bus_journey/JourneyState.h"
 #include "content/Content.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/NullRenderer.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace {
 
@@ -41,19 +36,10 @@ double PlayLevelOne() {
     platform::Random::InitState(AutoplaySettings::kSeed);
     game::JourneyState::isHalted = false;
     game::JourneyAutoplay autoplay;
-    platform::UiInputFilter ui(autoplay);
-    platform::InputSystem input(ui);
-    platform::RecordingAudioOutput sound;
-    platform::AudioSystem audio(sound);
-    platform::NullRenderer renderer;
     double simulated = 0.0;
     {
-        platform::Engine engine;
-        platform::PhysicsSystem physics;
-        for (platform::EngineSystem* s : {static_cast<platform::EngineSystem*>(&input), static_cast<platform::EngineSystem*>(&physics),
-                                          static_cast<platform::EngineSystem*>(&audio), static_cast<platform::EngineSystem*>(&renderer)}) {
-            engine.AddSystem(s);
-        }
+        auto services = platform::ServiceStack::Headless({.finger = &autoplay, .buttonsClick = true});
+        platform::Engine& engine = services->engine();
         platform::SceneManager::LoadScene(0);
         bool ended = engine.RunUntil([&] { return autoplay.done(); }, AutoplaySettings::kMaxSeconds, AutoplaySettings::kFrame);
         if (ended && autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) simulated = engine.clock.unscaledTime;

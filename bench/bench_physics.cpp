@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/services/ServiceStack.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ void BuildRoad() {
 
 void BM_PhysicsStepRoad(benchmark::State& state) {
     using S = PhysicsBenchScene;
-    Engine engine;
-    PhysicsSystem physics;
+    auto services = ServiceStack::Headless({.input = false, .audio = false, .render = false});
+    PhysicsSystem& physics = *services->physics();
     BuildRoad();
     auto* bus = GameObject::Create("currentBus");
     bus->AddComponent<BoxCollider>()->size = {2.f, 2.f, 5.f};

@@ -1,6 +1,6 @@
 #pragma once
-// Owns the simulated world. The app creates one and adds it to the engine
-// (engine.AddSystem(&physics)); components find it through Current() and join
+// Owns the simulated world. platform::ServiceStack makes one after the engine
+// and removes it before the engine goes; components find it through Current() and join
 // or leave its world on enable and disable. Each fixed step: the world takes
 // the pose of every kinematic body and static collider from its transform,
 // steps once by the fixed step, writes dynamic bodies back to their

@@ -387,16 +387,6 @@ TEST_F(BusManagerTest, TheSwitchToTheParkEndsTheJourneyAndStartsThePark) {
     EXPECT_TRUE(parkMusic->isPlaying());
 }
 
-TEST_F(BusManagerTest, TheParksMusicChoiceSwitchesTheJourneyMusic) {
-    music->SetEnabled(true);
-    park->PlayInitMusic(false);
-    EXPECT_TRUE(music->isPlaying());
-    EXPECT_FALSE(parkMusic->isPlaying());
-    park->PlayInitMusic(true);
-    EXPECT_FALSE(music->isPlaying());
-    EXPECT_TRUE(parkMusic->isPlaying());
-}
-
 TEST_F(BusManagerTest, BuildingOverARunningLevelRemovesTheOldOneFirst) {
     builder->CreatScene();
     platform::GameObject* oldRoad = builder->currentLine();

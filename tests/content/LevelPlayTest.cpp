@@ -27,17 +27,14 @@
 #include "park/Park.h"
 #include "park/Tourist.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ManualInput.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/UiInputFilter.h"
+#include "platform/services/ServiceStack.h"
 
 namespace game {
 namespace {
@@ -64,15 +61,10 @@ protected:
         finger.hand.MovePointer({platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f});
         JourneyState::isHalted = false;
         content::RegisterAll();
-        for (platform::EngineSystem* s : std::initializer_list<platform::EngineSystem*>{&input, physics.get(), &audio}) {
-            engine->AddSystem(s);
-        }
     }
     ~LevelPlayTest() override {
-        engine->RemoveSystem(&audio);
-        engine->RemoveSystem(&input);
+        services.reset();  // before the engine it serves
         engine.reset();
-        physics.reset();
         JourneyState::isHalted = false;
     }
 
@@ -119,11 +111,9 @@ protected:
     bool ErrorLogged(const std::string& part) const { return Logged(platform::LogType::Error, part); }
 
     Finger finger;
-    platform::UiInputFilter ui{finger};
-    platform::InputSystem input{ui};
-    platform::RecordingAudioOutput sound;
-    platform::AudioSystem audio{sound};
-    std::unique_ptr<platform::PhysicsSystem> physics = std::make_unique<platform::PhysicsSystem>();
+    std::unique_ptr<platform::ServiceStack> services = platform::ServiceStack::Headless(
+        {.finger = &finger, .buttonsClick = true, .render = false, .engine = engine.get()});
+    platform::RecordingAudioOutput& sound = *services->recording();
 };
 
 TEST_F(LevelPlayTest, LevelOneIsWonWithItsPassengersOnBoardAndTheyBecomeVisitors) {
