@@ -20,6 +20,7 @@ ALLOWED = [
     ("content/Content.cpp", '#include "park/Park.h"'),
     ("app/Runner.cpp", '#include "app/Wiring.h"'),
     ("tests/park/ParkTest.cpp", "#include <gtest/gtest.h>"),
+    ("tests/app/RunnerTest.cpp", '#include "app/Runner.h"'),
 ]
 
 # (file, planted include, part of the message it must give)
@@ -35,7 +36,7 @@ PLANTED = [
     ("ads/AdsManager.cpp", '#include "park/Park.h"', "ads/ includes park/"),
     ("ads/AdsManager.h", '  #  include "hud/PlayGroup.h"', "ads/ includes hud/"),
     ("content/Content.cpp", '#include "app/Wiring.h"', "includes app/"),
-    ("tests/app/RunnerTest.cpp", '#include "app/Runner.h"', "includes app/"),
+    ("content/Content.cpp", '#include "app/Runner.h"', "includes app/"),
     ("bus_journey/Bus.cpp", '#include "platform/physics/detail/PhysicsWorld.h"', "platform/physics/detail/"),
     ("platform/core/Engine.cpp", '#include "platform/physics/detail/PhysicsWorld.h"', "platform/physics/detail/"),
 ]

@@ -56,8 +56,8 @@ def broken_rules(path, kind, header):
     owner = detail_owner(header)
     if owner is not None and not path.startswith(owner):
         problems.append(f"includes {owner}detail/, which only {owner} may use")
-    if target == "app" and where != "app":
-        problems.append("includes app/, which only app/ may use")
+    if target == "app" and where not in ("app", "tests"):
+        problems.append("includes app/, which only app/ and its tests may use")
     if where == "platform" and target in GAME:
         problems.append(f"platform/ includes the game folder {target}/")
     if where in GAME and target is None and header not in STD and not header.startswith(VOCABULARY):
