@@ -10,6 +10,7 @@
 #include "bus_journey/JourneyState.h"
 #include "bus_journey/PeopleControl.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/MusicSwitch.h"
 #include "foundation/NewProfile.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
@@ -336,16 +337,7 @@ platform::Routine BusManager::DestroyEmojiLater(platform::Handle<platform::GameO
 
 // ---- music ----
 
-void BusManager::OpenOrCloseAudioSource(bool on) {
-    platform::AudioSource* music = audioSource.get();
-    if (!music) return;
-    if (on) {
-        music->SetTime(Constants::kMusicRestartTime);
-        music->Play();
-    } else {
-        music->Pause();
-    }
-}
+void BusManager::OpenOrCloseAudioSource(bool on) { MusicSwitch::OpenOrClose(audioSource.get(), on); }
 
 // ---- leaving the level ----
 

@@ -49,7 +49,6 @@ public:
         static constexpr float kReplacementDelay = 4.f;
         static constexpr float kEmojiLifetime = 3.f;
         static constexpr float kYawnScale = 2.f;
-        static constexpr float kMusicRestartTime = 0.f;
         static constexpr int kFallbackBusModel = 0;
     };
 

@@ -4,8 +4,8 @@
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/JourneyLinks.h"
-#include "foundation/EventManager.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/MusicSwitch.h"
 #include "foundation/NewProfile.h"
 #include "hud/BusGroup.h"
 #include "hud/PlayGroup.h"
@@ -19,16 +19,8 @@ namespace game {
 
 void Park::OnCreate() {
     // Listen first: the registration that completes the registry posts the start.
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->AddGameEventListener(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
+    gameStart_.Listen(GameEventType::OnGameStart, this, &Park::OnGameStart);
     if (GAMEManager* registry = GAMEManager::Instance()) registry->Park(this);
-}
-
-void Park::OnDestroy() {
-    if (EventManager* bus = EventManager::Existing()) {
-        bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
 }
 
 void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
@@ -95,16 +87,7 @@ void Park::PlayInitMusic(bool park) {
     if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(!park);
 }
 
-void Park::OpenOrCloseAudioSource(bool on) {
-    platform::AudioSource* music = GetParkAudioSource();
-    if (!music) return;
-    if (on) {
-        music->SetTime(Constants::kMusicRestartTime);
-        music->Play();
-    } else {
-        music->Pause();
-    }
-}
+void Park::OpenOrCloseAudioSource(bool on) { MusicSwitch::OpenOrClose(GetParkAudioSource(), on); }
 
 platform::AudioSource* Park::GetParkAudioSource() const { return gameObject()->GetComponent<platform::AudioSource>(); }
 
