@@ -44,8 +44,7 @@ constexpr const char* kPassengerPool = "Peoples";
 void Bus::OnCreate() { Instance = this; }
 
 void Bus::OnStart() {
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Park* park = registry ? registry->Park() : nullptr) EndPoint = park->downNode;
+    if (game::Park* park = JourneyLinks::Park()) EndPoint = park->downNode;
     FindParts();
 }
 
@@ -280,8 +279,7 @@ void Bus::OnPassengerArrived(platform::Transform* passenger) {
     if (!passenger) return;
     platform::GameObject& arrived = *passenger->gameObject();
     if (auto* walker = arrived.GetComponent<PeopleControl>()) walker->SetEnabled(false);
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Park* park = registry ? registry->Park() : nullptr) park->GetPeople(arrived.GetComponent<Tourist>());
+    if (game::Park* park = JourneyLinks::Park()) park->GetPeople(arrived.GetComponent<Tourist>());
     platform::GameObject* seatArea = seats.get();
     if (seatArea && seatArea->transform().childCount() > 0) return;
     WinLevel();
@@ -296,8 +294,7 @@ void Bus::WinLevel() {
     if (NewSoundManager* sounds = NewSoundManager::Instance()) {
         sounds->PlayAudioSFX(Constants::kWinSound, Constants::kWinVolume);
     }
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(false);
+    if (BusManager* builder = JourneyLinks::Builder()) builder->OpenOrCloseAudioSource(false);
 }
 
 // ---- destruction ----

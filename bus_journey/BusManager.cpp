@@ -359,11 +359,10 @@ void BusManager::ToggleSceneToPark() {
         parkCamera->SetEnabled(true);
         parkCamera->SetParkView();
     }
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Player* player = registry ? registry->Player() : nullptr) player->enableMove = true;
+    if (game::Player* player = JourneyLinks::Player()) player->enableMove = true;
     if (NewProfile* profile = NewProfile::Instance()) profile->InPark(true);
     if (PlayGroup* parkHud = JourneyLinks::ParkHud()) parkHud->OpenOrCloseAll(true);
-    if (game::Park* park = registry ? registry->Park() : nullptr) park->BeginPark();
+    if (game::Park* park = JourneyLinks::Park()) park->BeginPark();
 }
 
 }  // namespace game

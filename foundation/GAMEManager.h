@@ -12,7 +12,7 @@
 
 #include "foundation/DebugPage.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/RegistryEntry.h"
+#include "foundation/ComponentLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/ui/RenderTexture.h"
@@ -121,12 +121,12 @@ private:
         };
     }
 
-    RegistryEntry<game::Player> player_;
-    RegistryEntry<game::CameraCanival> cameraPark_;
-    RegistryEntry<game::MainScene> ui_;
-    RegistryEntry<game::Park> park_;
-    RegistryEntry<game::BusManager> busManager_;
-    RegistryEntry<game::ObjectPoolManager> objectPoolManager_;
+    ComponentLink<game::Player> player_;
+    ComponentLink<game::CameraCanival> cameraPark_;
+    ComponentLink<game::MainScene> ui_;
+    ComponentLink<game::Park> park_;
+    ComponentLink<game::BusManager> busManager_;
+    ComponentLink<game::ObjectPoolManager> objectPoolManager_;
     int facilityCount_ = 0;
     std::function<void(bool)> parkMusic_;
     int logHook_ = 0;
