@@ -5,8 +5,10 @@
 
 #include "bus_journey/BusManager.h"
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "bus_journey/JourneyState.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/NewSoundManager.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
@@ -37,7 +39,6 @@ struct BusLog {
     static constexpr const char* kAllArrived = "level: won, the last passenger reached the park";
 };
 
-constexpr const char* kPassengerPool = "Peoples";
 
 }  // namespace
 
@@ -50,13 +51,13 @@ void Bus::OnStart() {
 
 void Bus::FindParts() {
     headPoint = transform().childCount() > 0 ? transform().GetChild(0)->gameObject() : nullptr;
-    platform::Transform* body = transform().Find(Constants::kBodyName);
+    platform::Transform* body = transform().Find(JourneyNames::kBusBody);
     if (!body) {
         platform::Log::Warning(BusLog::kNoBody);
         return;
     }
-    if (platform::Transform* t = body->Find(Constants::kSeatsName)) seats = t->gameObject();
-    if (platform::Transform* t = body->Find(Constants::kDoorName)) door = t->gameObject();
+    if (platform::Transform* t = body->Find(JourneyNames::kSeats)) seats = t->gameObject();
+    if (platform::Transform* t = body->Find(JourneyNames::kDoor)) door = t->gameObject();
     if (body->childCount() > 0) model = body->GetChild(0)->gameObject();
 }
 
@@ -234,7 +235,7 @@ void Bus::Arrive() {
     platform::Log::Info(BusLog::kArrivedWith + std::to_string(seated));
     platform::Tweens::Scale(transform(), Constants::kArrivalScale, Constants::kArrivalScaleTime);
     if (auto* animator = gameObject()->GetComponentInChildren<platform::Animator>()) {
-        animator->SetBool(Constants::kDoorOpen, true);
+        animator->SetBool(JourneyNames::kDoorOpen, true);
     }
     isUnloading = true;
     UnloadPassengers(ArrivalReport());
@@ -292,7 +293,7 @@ void Bus::WinLevel() {
     if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseReset(false);
     if (WinUIGroup* panels = JourneyLinks::EndPanels()) panels->OpenOrCloseWin(true);
     if (NewSoundManager* sounds = NewSoundManager::Instance()) {
-        sounds->PlayAudioSFX(Constants::kWinSound, Constants::kWinVolume);
+        sounds->PlayAudioSFX(SoundNames::win, Constants::kWinVolume);
     }
     if (BusManager* builder = JourneyLinks::Builder()) builder->OpenOrCloseAudioSource(false);
 }
@@ -314,9 +315,9 @@ void Bus::ReturnLostPassengers() {
         if (!passenger || passenger->IsDestroyed()) continue;
         passenger->SetActive(false);
         if (!pools) continue;
-        auto* pool = pools->FindPool<platform::Transform>(kPassengerPool);
+        auto* pool = pools->FindPool<platform::Transform>(JourneyNames::kPassengerPool);
         if (pool && !pool->Contains(&passenger->transform())) {
-            pools->ReturnToParent<platform::Transform>(kPassengerPool, &passenger->transform());
+            pools->ReturnToParent<platform::Transform>(JourneyNames::kPassengerPool, &passenger->transform());
         }
     }
     lostPassengers.clear();

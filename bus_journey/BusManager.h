@@ -52,20 +52,6 @@ public:
         static constexpr int kFallbackBusModel = 0;
     };
 
-    struct Names {
-        static constexpr const char* kRoadPath = "Prefabs/Road/";
-        static constexpr const char* kBusPath = "Prefabs/Bus/";
-        static constexpr const char* kPassengerPath = "Prefabs/PeoPleBus/";
-        static constexpr const char* kPool = "Peoples";
-        static constexpr const char* kBus = "currentBus";
-        static constexpr const char* kFinish = "Finish";
-        static constexpr const char* kPathLine = "PathLine";
-        static constexpr const char* kCheckPoints = "CheckPoints";
-        static constexpr const char* kAngry = "GameEffects/EmojiAngry";
-        static constexpr const char* kAngryScream = "GameEffects/EmojiAngry2";
-        static constexpr const char* kYawn = "GameEffects/EmojiYawn";
-    };
-
     // Road template ids by level entry, entry 1 first.
     static constexpr std::array<int, 22> kRoadOrder{21, 10, 13, 5, 2, 17, 20, 11, 19, 3, 1,
                                                     14, 9, 7, 18, 6, 21, 15, 8, 12, 4, 16};

@@ -1,6 +1,7 @@
 #include "bus_journey/ColliderLogic.h"
 
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "foundation/ObjectPoolManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -23,12 +24,12 @@ bool ColliderLogic::HasPassengers() const {
 // ---- trigger ----
 
 void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
-    if (!other || other->gameObject()->name() != Constants::kBusName) return;
+    if (!other || other->gameObject()->name() != JourneyNames::kBus) return;
     // With nobody left to send (all boarded, or cleared up) the door stays shut.
     if (HasPassengers()) {
         doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
         if (platform::Animator* door = doorAnimator.get()) {
-            door->SetBool(Constants::kDoorOpen, true);
+            door->SetBool(JourneyNames::kDoorOpen, true);
             doorOpened = true;
         }
     }
@@ -69,7 +70,7 @@ void ColliderLogic::ClearUp() {
 void ColliderLogic::MoveStartPos() {
     if (!busInside || stayTimer > Constants::kTimerDone || peoples.empty()) return;
     busInside = false;
-    if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
+    if (platform::Animator* door = doorAnimator.get()) door->SetBool(JourneyNames::kDoorOpen, false);
     for (auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
         if (!passenger) continue;
@@ -98,14 +99,14 @@ void ColliderLogic::OnDestroy() { ReturnOwnedPassengers(); }
 
 void ColliderLogic::ReturnOwnedPassengers() {
     ObjectPoolManager* pools = JourneyLinks::Pools();
-    auto* pool = pools ? pools->FindPool<platform::Transform>(Constants::kPoolName) : nullptr;
+    auto* pool = pools ? pools->FindPool<platform::Transform>(JourneyNames::kPassengerPool) : nullptr;
     for (const auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
         if (!passenger || passenger->isSuccess) continue;
         passenger->gameObject()->SetActive(false);
         // One already queued (given back by someone else) is not queued twice.
         if (pool && !pool->Contains(&passenger->transform())) {
-            pools->ReturnToParent<platform::Transform>(Constants::kPoolName, &passenger->transform());
+            pools->ReturnToParent<platform::Transform>(JourneyNames::kPassengerPool, &passenger->transform());
         }
     }
     peoples.clear();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "foundation/DebugPage.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "foundation/ComponentLink.h"
 #include "platform/core/Log.h"
@@ -38,7 +39,7 @@ public:
         static constexpr int kDebugOff = 0;
         static constexpr int kDebugShowError = 1;
         static constexpr int kDebugRestart = 2;
-        static constexpr const char* kDebugPagePath = "Prefabs/UI/DebugScene";
+        static constexpr const char* kDebugPagePath = FoundationNames::kDebugPage;
         static constexpr const char* kDebugPageName = "Debug";
     };
 

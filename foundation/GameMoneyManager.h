@@ -11,6 +11,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -22,7 +23,7 @@ namespace game {
 class GameMoneyManager : public GameSingleton<GameMoneyManager> {
 public:
     static constexpr const char* kTypeName = "GameMoneyManager";
-    static constexpr const char* kBillTemplatePath = "Prefabs/PrefabInstance/MoneyItem";
+    static constexpr const char* kBillTemplatePath = FoundationNames::kBillTemplate;
 
     void OnCreate() override;
 

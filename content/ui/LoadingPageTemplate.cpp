@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/Tree.h"
+#include "foundation/FoundationNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -14,7 +15,7 @@ namespace content {
 namespace {
 
 struct LoadingPageLayout {
-    static constexpr const char* kPath = "Prefabs/UI/LoadingPage";
+    static constexpr const char* kPath = game::FoundationNames::kLoadingPage;
     static constexpr int kSortOrder = 100;  // above every game panel
     static constexpr float kTrackWidth = 800.f;
     static constexpr float kTrackHeight = 48.f;
