@@ -39,9 +39,6 @@ public:
         static constexpr float kClearUpDelay = 3.f;    // left-behind passengers go back to the pool then
         static constexpr float kStartDelay = 0.f;      // between the entry and the passengers' start
         static constexpr float kTimerDone = 0.f;
-        static constexpr const char* kBusName = "currentBus";
-        static constexpr const char* kDoorOpen = "isOpen";
-        static constexpr const char* kPoolName = "peoples";  // pool names match without regard to case
     };
 
     // The waiting passengers; boarded ones are cleared at the bus's departure,

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "bus_journey/Bus.h"
+#include "bus_journey/JourneyNames.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/NewSoundManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -38,7 +40,7 @@ void PeopleControl::OnEnable() {
 bool PeopleControl::IsMoving() const { return walkBack_.IsRunning() || walkTo_.IsRunning() || run_.IsRunning(); }
 
 void PeopleControl::SetSpeed(float value) {
-    if (platform::Animator* a = animator.get()) a->SetFloat(Names::kSpeed, value);
+    if (platform::Animator* a = animator.get()) a->SetFloat(JourneyNames::kSpeed, value);
 }
 
 // ---- starting and stopping ----
@@ -147,7 +149,7 @@ platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObje
 
 platform::Routine PeopleControl::RunToBus(platform::Handle<platform::GameObject> target) {
     SetSpeed(Constants::kSpeedRun);
-    platform::Transform* doorTransform = BusPart(target.get(), Names::kDoor);
+    platform::Transform* doorTransform = BusPart(target.get(), JourneyNames::kGetoff);
     if (!doorTransform) co_return;  // a bus without a boarding point is not supported
     platform::Handle<platform::GameObject> door = doorTransform->gameObject();
     auto aim = [this, &door] {
@@ -170,7 +172,7 @@ platform::Routine PeopleControl::RunToBus(platform::Handle<platform::GameObject>
         co_return;
     }
     isSuccess = true;
-    platform::Transform* seats = BusPart(target.get(), Names::kSeats);
+    platform::Transform* seats = BusPart(target.get(), JourneyNames::kSeats);
     seatArea = seats ? seats->gameObject() : nullptr;
     if (!seats) co_return;
     co_await SitDown(target);
@@ -180,7 +182,7 @@ platform::Routine PeopleControl::SitDown(platform::Handle<platform::GameObject> 
     SetSpeed(Constants::kSpeedSit);
     transform().SetParent(&seatArea->transform(), true);
     if (NewSoundManager* sounds = NewSoundManager::Instance()) {
-        sounds->PlayAudioSFX(Names::kCheckIn, Constants::kCheckInVolume);
+        sounds->PlayAudioSFX(SoundNames::checkIn, Constants::kCheckInVolume);
     }
     if (HandToArrivedBus(target.get())) co_return;
     platform::Vector3 endPos = SeatPoint();

@@ -38,13 +38,6 @@ public:
         static constexpr float kLeavingGap = 0.15f;      // seconds between passengers leaving their seats
     };
 
-    struct Names {
-        static constexpr const char* kSpeed = "speed";
-        static constexpr const char* kDoor = "Getoff";
-        static constexpr const char* kSeats = "Sits";
-        static constexpr const char* kCheckIn = "checkIn";
-    };
-
     // Told the passenger's transform once it stands on the point.
     using ArrivalCallback = std::function<void(platform::Transform*)>;
 

@@ -4,6 +4,7 @@
 // and rides are still to come.
 #include <any>
 
+#include "foundation/EventSubscription.h"
 #include "foundation/GameEventType.h"
 #include "platform/core/Component.h"
 
@@ -15,12 +16,13 @@ public:
     bool initialized = false;
 
     void OnCreate() override;
-    void OnDestroy() override;
     // Set up once the game starts; subclasses add their own steps.
     virtual void InitFacility();
 
 private:
     void OnGameStart(GameEventType id, platform::Component* sender, const std::any& payload);
+
+    EventSubscription gameStart_;
 };
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include "bus_journey/Bus.h"
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
-#include "bus_journey/JourneyLinks.h"
-#include "foundation/EventManager.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/MusicSwitch.h"
 #include "foundation/NewProfile.h"
 #include "hud/BusGroup.h"
 #include "hud/PlayGroup.h"
 #include "park/CameraCanival.h"
+#include "park/ParkLinks.h"
 #include "park/Player.h"
 #include "park/Tourist.h"
 #include "platform/core/Log.h"
@@ -19,16 +19,8 @@ namespace game {
 
 void Park::OnCreate() {
     // Listen first: the registration that completes the registry posts the start.
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->AddGameEventListener(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
+    gameStart_.Listen(GameEventType::OnGameStart, this, &Park::OnGameStart);
     if (GAMEManager* registry = GAMEManager::Instance()) registry->Park(this);
-}
-
-void Park::OnDestroy() {
-    if (EventManager* bus = EventManager::Existing()) {
-        bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
 }
 
 void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
@@ -38,7 +30,7 @@ void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
     } else {
         StartBusLevel();
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenAllUI(true);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenAllUI(true);
 }
 
 // The park's own set-up (visitors, joker, money box) comes with the park.
@@ -51,20 +43,19 @@ void Park::StartInPark() {
             parkCamera->SetParkView();
         }
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(false);
-    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(true);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(false);
+    if (PlayGroup* play = ParkLinks::ParkHud()) play->OpenOrCloseAll(true);
     platform::Log::Info("park: the game resumes in the park");
 }
 
 void Park::StartBusLevel() {
-    GAMEManager* registry = GAMEManager::Instance();
-    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    BusManager* builder = ParkLinks::Builder();
     if (!builder) {
         platform::Log::Error("Park: no level builder registered; no level is built");
         return;
     }
     builder->CreatScene();
-    if (game::Player* player = registry->Player()) player->enableMove = false;
+    if (game::Player* player = ParkLinks::Player()) player->enableMove = false;
     if (platform::Camera* main = platform::Camera::main()) {
         if (auto* parkCamera = main->gameObject()->GetComponent<CameraCanival>()) parkCamera->SetEnabled(false);
         if (auto* busCamera = main->gameObject()->GetComponent<Camera_Bus>()) {
@@ -72,8 +63,8 @@ void Park::StartBusLevel() {
             busCamera->SetEnabled(true);
         }
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(true);
-    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(false);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(true);
+    if (PlayGroup* play = ParkLinks::ParkHud()) play->OpenOrCloseAll(false);
     PlayInitMusic(false);
 }
 
@@ -91,20 +82,10 @@ void Park::BeginPark() { OpenOrCloseAudioSource(true); }
 
 void Park::PlayInitMusic(bool park) {
     OpenOrCloseAudioSource(park);
-    GAMEManager* registry = GAMEManager::Instance();
-    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(!park);
+    if (BusManager* builder = ParkLinks::Builder()) builder->OpenOrCloseAudioSource(!park);
 }
 
-void Park::OpenOrCloseAudioSource(bool on) {
-    platform::AudioSource* music = GetParkAudioSource();
-    if (!music) return;
-    if (on) {
-        music->SetTime(Constants::kMusicRestartTime);
-        music->Play();
-    } else {
-        music->Pause();
-    }
-}
+void Park::OpenOrCloseAudioSource(bool on) { MusicSwitch::OpenOrClose(GetParkAudioSource(), on); }
 
 platform::AudioSource* Park::GetParkAudioSource() const { return gameObject()->GetComponent<platform::AudioSource>(); }
 

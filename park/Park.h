@@ -6,6 +6,7 @@
 #include <any>
 #include <vector>
 
+#include "foundation/EventSubscription.h"
 #include "foundation/GameEventType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -20,17 +21,12 @@ class Park : public platform::Component {
 public:
     static constexpr bool kAllowMultiple = false;
 
-    struct Constants {
-        static constexpr float kMusicRestartTime = 0.f;
-    };
-
     // Scene setting: the end point passengers walk to off the bus.
     platform::Handle<platform::GameObject> downNode;
     // Visitors waiting at the arrival area.
     std::vector<platform::Handle<Tourist>> waitingTourists;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // A passenger has walked off the bus: it becomes a waiting visitor and is
     // counted. Where a visitor goes next comes with the visitors.
@@ -48,6 +44,8 @@ private:
     void OnGameStart(GameEventType id, platform::Component* sender, const std::any& payload);
     void StartInPark();
     void StartBusLevel();
+
+    EventSubscription gameStart_;
 };
 
 }  // namespace game

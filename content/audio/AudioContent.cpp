@@ -6,6 +6,7 @@
 
 #include "content/audio/MusicClips.h"
 #include "content/audio/SoundEffectClips.h"
+#include "foundation/FoundationNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Resources.h"
@@ -21,17 +22,17 @@ struct ClipRecipe {
 };
 
 constexpr ClipRecipe kRecipes[] = {
-    {"unlocked", &SoundEffectClips::Unlocked},
-    {"money_explode", &SoundEffectClips::MoneyExplode},
-    {"cut_ticket", &SoundEffectClips::CutTicket},
-    {"checkIn", &SoundEffectClips::CheckIn},
-    {"balloonpump_push", &SoundEffectClips::BalloonPumpPush},
-    {"win", &SoundEffectClips::Win},
-    {"car_hit", &SoundEffectClips::CarHit},
-    {"crash_car", &SoundEffectClips::CrashCar},
-    {"bus_music", &MusicClips::BusMusic},
-    {"park_music", &MusicClips::ParkMusic},
-    {"crowd", &MusicClips::Crowd},
+    {game::SoundNames::unlocked, &SoundEffectClips::Unlocked},
+    {game::SoundNames::money_explode, &SoundEffectClips::MoneyExplode},
+    {game::SoundNames::cut_ticket, &SoundEffectClips::CutTicket},
+    {game::SoundNames::checkIn, &SoundEffectClips::CheckIn},
+    {game::SoundNames::balloonpump_push, &SoundEffectClips::BalloonPumpPush},
+    {game::SoundNames::win, &SoundEffectClips::Win},
+    {game::SoundNames::car_hit, &SoundEffectClips::CarHit},
+    {game::SoundNames::crash_car, &SoundEffectClips::CrashCar},
+    {AudioPaths::kBusMusic, &MusicClips::BusMusic},
+    {AudioPaths::kParkMusic, &MusicClips::ParkMusic},
+    {AudioPaths::kCrowd, &MusicClips::Crowd},
 };
 
 // Made once per process (tests register content many times). Synthesis is
@@ -77,7 +78,7 @@ void RegisterMixer() {
 std::vector<std::string> RegisterAudio() {
     std::vector<std::string> names;
     for (const auto& clip : Clips()) {
-        platform::Resources::Register(std::string(AudioPaths::kClipFolder) + "/" + clip->name(), clip);
+        platform::Resources::Register(game::FoundationNames::InFolder(AudioPaths::kClipFolder, clip->name()), clip);
         names.push_back(clip->name());
     }
     RegisterMixer();

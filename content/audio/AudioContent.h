@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
+
 namespace content {
 
 struct AudioPaths {
-    static constexpr const char* kClipFolder = "GameAudios/Audio";
+    static constexpr const char* kClipFolder = game::FoundationNames::kSoundFolder;
+    // The music clips, set on the music sources by the scene.
+    static constexpr const char* kBusMusic = "bus_music";
+    static constexpr const char* kParkMusic = "park_music";
+    static constexpr const char* kCrowd = "crowd";
     static constexpr const char* kMixer = "GameAudios/Mixer/MainMixer";
     static constexpr const char* kNormalSnapshot = "Normal";
     static constexpr const char* kBuildingSnapshot = "Building";

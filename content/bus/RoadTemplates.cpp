@@ -1,3 +1,4 @@
+#include "bus_journey/JourneyNames.h"
 #include "content/bus/RoadTemplates.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "platform/render/LineRenderer.h"
 
 namespace content::bus {
+
+using game::JourneyNames;
 namespace {
 
 // Road 21 opens the game: short, gentle, two stops.
@@ -93,7 +96,7 @@ platform::Quaternion YawAlong(const platform::Vector3& from, const platform::Vec
 // The bus's guide. Not drawn: a line over the road reads as a debug line
 // and would cross the pads; the dashes show the way.
 void BuildPathLine(platform::Transform& root, const std::vector<platform::Vector3>& route) {
-    platform::GameObject* path = AddChild(root, "PathLine", platform::Vec3::zero);
+    platform::GameObject* path = AddChild(root, JourneyNames::kPathLine, platform::Vec3::zero);
     auto* line = path->AddComponent<platform::LineRenderer>();
     line->color = platform::Color::Hex(RoadLook::kLine);
     line->width = RoadLook::kLineWidth;
@@ -146,7 +149,7 @@ void BuildGround(platform::Transform& root, const std::vector<platform::Vector3>
 }
 
 void BuildFinish(platform::Transform& root, const platform::Vector3& end, const platform::Quaternion& yaw) {
-    platform::GameObject* finish = AddChild(root, "Finish", end, yaw);
+    platform::GameObject* finish = AddChild(root, JourneyNames::kFinish, end, yaw);
     platform::Transform& t = finish->transform();
     float postY = FinishLook::kPostSize.y * 0.5f;
     AddShapeChild(t, "PostLeft", platform::PrimitiveType::Cube, {-FinishLook::kPostSide, postY, 0.f},
@@ -181,7 +184,7 @@ void BuildCheckPoint(platform::Transform& container, int number, const platform:
 }
 
 void BuildCheckPoints(platform::Transform& root, const RoadLayout& layout, const std::vector<platform::Vector3>& route) {
-    platform::GameObject* container = AddChild(root, "CheckPoints", platform::Vec3::zero);
+    platform::GameObject* container = AddChild(root, JourneyNames::kCheckPoints, platform::Vec3::zero);
     int last = static_cast<int>(route.size()) - 1;
     for (int i = 0; i < layout.checkPointCount; ++i) {
         int index = static_cast<int>(std::lround(layout.places[static_cast<size_t>(i)] * static_cast<float>(last)));

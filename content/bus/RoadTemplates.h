@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "bus_journey/JourneyNames.h"
 #include "platform/core/Math.h"
 
 namespace content::bus {
@@ -33,7 +34,7 @@ struct RoadRules {
 };
 
 struct RoadPaths {
-    static constexpr const char* kFolder = "Prefabs/Road/";
+    static constexpr const char* kFolder = game::JourneyNames::kRoadFolder;
     static constexpr int kFirstId = 1;
     static constexpr int kLastId = 21;
 };

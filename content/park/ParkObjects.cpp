@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/audio/AudioContent.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/GameConfig.h"
 #include "park/FacilityPlay.h"
 #include "park/Park.h"
+#include "park/ParkNames.h"
 #include "park/Player.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -23,14 +25,13 @@ struct ParkPlaces {
     static constexpr float kFacilitySpacing = 8.f;
     static constexpr int kFacilitiesPerRow = 7;
     static constexpr float kFacilityRowZ = -80.f;
-    static constexpr const char* kMusic = "/park_music";
 };
 
 void BuildPark() {
     auto* host = platform::GameObject::Create("Park");
     host->transform().SetPosition(ParkPlaces::kPark);
     auto* music = host->AddComponent<platform::AudioSource>();
-    music->clip = platform::Resources::Load<platform::AudioClip>(std::string(AudioPaths::kClipFolder) + ParkPlaces::kMusic);
+    music->clip = platform::Resources::Load<platform::AudioClip>(game::FoundationNames::InFolder(AudioPaths::kClipFolder, AudioPaths::kParkMusic));
     music->loop = true;
     auto* down = platform::GameObject::Create("downNode");
     down->transform().SetParent(&host->transform(), false);
@@ -55,7 +56,7 @@ void BuildFacilities() {
 void BuildParkObjects() {
     BuildPark();
     auto* player = platform::GameObject::Create("Player");
-    player->SetTag("Player");
+    player->SetTag(game::ParkNames::kPlayerTag);
     player->transform().SetPosition(ParkPlaces::kPlayer);
     player->AddComponent<game::Player>();
     BuildFacilities();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/Tree.h"
+#include "foundation/FoundationNames.h"
 #include "content/ui/TitleCard.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -15,7 +16,7 @@ namespace content {
 namespace {
 
 struct LoadingPageLayout {
-    static constexpr const char* kPath = "Prefabs/UI/LoadingPage";
+    static constexpr const char* kPath = game::FoundationNames::kLoadingPage;
     static constexpr int kSortOrder = 100;  // above every game panel
     // From the middle of the screen, up; under the title card.
     static constexpr float kTrackY = -250.f;

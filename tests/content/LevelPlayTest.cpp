@@ -79,7 +79,7 @@ protected:
     }
     BusManager* Builder() const { return GAMEManager::Instance()->BusManager(); }
     Bus* CurrentBus() const { return Bus::Instance.get(); }
-    WinUIGroup* Panels() const { return dynamic_cast<WinUIGroup*>(GAMEManager::Instance()->UI()->winUIGroup.get()); }
+    WinUIGroup* Panels() const { return GAMEManager::Instance()->UI()->winUIGroup.get(); }
     ObjectPool<platform::Transform>* Pool() const {
         return GAMEManager::Instance()->ObjectPoolManager()->FindPool<platform::Transform>("Peoples");
     }

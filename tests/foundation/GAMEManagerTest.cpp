@@ -276,9 +276,9 @@ TEST_F(GAMEManagerTest, MainSceneRegistersAndHidesItsPopUps) {
     platform::GameObject* host = platform::GameObject::Create("ui");
     host->SetActive(false);  // fields are set before creation, as a scene does
     auto* ui = host->AddComponent<MainScene>();
-    ui->staffBuyPop = pops[0]->AddComponent<Park>();
-    ui->moneyPop = pops[1]->AddComponent<Park>();
-    ui->vipuiPop = pops[2]->AddComponent<Park>();
+    ui->staffBuyPop = pops[0]->AddComponent<StaffBuyPop>();
+    ui->moneyPop = pops[1]->AddComponent<MoneyPop>();
+    ui->vipuiPop = pops[2]->AddComponent<VIPUIPop>();
     host->SetActive(true);
     EXPECT_EQ(registry->UI(), ui);
     Step();

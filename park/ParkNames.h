@@ -1,0 +1,11 @@
+#pragma once
+// The names the park shares with content/. Both sides include this header,
+// so a name is written once.
+namespace game {
+
+struct ParkNames {
+    // The player character's tag: queues count it as a checker at their head.
+    static constexpr const char* kPlayerTag = "Player";
+};
+
+}  // namespace game
