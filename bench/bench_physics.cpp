@@ -1,9 +1,21 @@
-// Cost of one physics step on a road-sized world: a kinematic bus driving
-// through static scenery and check point triggers, crowd members carrying
-// kinematic ragdoll parts with their colliders off, and loose dynamic debris.
+// Cost of a physics step against plain Bullet stepping the same world, in
+// one run: each world is recorded as our layer hands it to Bullet
+// (PhysicsSystem::Record) and replayed by PhysicsReplay. "ratio" is our step
+// over the plain one. Worlds: a road (a kinematic bus driving through static
+// scenery and check point triggers, crowd members carrying held ragdolls,
+// loose dynamic debris), the autoplay of level 1, and 100 walking visitors.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
+
+#include "bench/AutoplayRun.h"
+#include "content/Content.h"
+#include "content/bus/PassengerTemplates.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/PhysicsReplay.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +39,11 @@ struct PhysicsBenchScene {
     static constexpr float kSpacing = 4.f;
     static constexpr float kBusSpeed = 20.f;
     static constexpr float kStep = 0.02f;
+    static constexpr int kRoadSteps = 400;
+    // Records the road registers: ground, props, triggers, parts, debris, bus.
+    static constexpr int kRegistered = 1 + kProps + kTriggers + kMembers * kPartsPerMember + kDebris + 1;
+    static constexpr int kVisitors = 100;
+    static constexpr float kWalkSpeed = 1.4f;
 };
 
 GameObject* StaticBox(const std::string& name, const Vector3& pos, bool trigger) {
@@ -77,25 +94,145 @@ void BuildRoad() {
     }
 }
 
-void BM_PhysicsStepRoad(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Plain Bullet over the recorded steps, the first (which builds the world)
+// left out as on our side; seconds per step.
+double ReplaySecondsPerStep(const PhysicsRecording& recording, int repeats) {
+    PhysicsReplay replay(recording);
+    double total = 0.0;
+    int steps = 0;
+    for (int r = 0; r < repeats; ++r) {
+        replay.Restart();
+        replay.StepOnce();
+        auto start = Clock::now();
+        while (replay.StepOnce()) ++steps;
+        total += Since(start);
+    }
+    return steps ? total / steps : 0.0;
+}
+
+void ReportRatio(benchmark::State& state, double layer, double bullet) {
+    state.counters["layer_us"] = layer * 1e6;
+    state.counters["bullet_us"] = bullet * 1e6;
+    state.counters["ratio"] = bullet > 0.0 ? layer / bullet : 0.0;
+}
+
+void DriveBus(GameObject& bus, float& z) {
+    using S = PhysicsBenchScene;
+    z += S::kBusSpeed * S::kStep;
+    if (z > S::kProps * S::kSpacing) z = 0.f;
+    bus.transform().SetPosition({0.f, 1.f, z});
+}
+
+// Seconds per step of our layer over steps 2..kRoadSteps; records them when asked.
+double RoadRun(PhysicsRecording* recording, int* objects, int* joints) {
     using S = PhysicsBenchScene;
     Engine engine;
     PhysicsSystem physics;
+    physics.Record(recording);
     BuildRoad();
     auto* bus = GameObject::Create("currentBus");
     bus->AddComponent<BoxCollider>()->size = {2.f, 2.f, 5.f};
     bus->AddComponent<Rigidbody>()->SetKinematic(true);
     float z = 0.f;
-    for (auto _ : state) {
-        z += S::kBusSpeed * S::kStep;
-        if (z > S::kProps * S::kSpacing) z = 0.f;
-        bus->transform().SetPosition({0.f, 1.f, z});
+    DriveBus(*bus, z);
+    physics.Step(S::kStep);
+    auto start = Clock::now();
+    for (int i = 1; i < S::kRoadSteps; ++i) {
+        DriveBus(*bus, z);
         physics.Step(S::kStep);
     }
-    state.counters["objects"] = static_cast<double>(physics.worldObjectCount());
-    state.counters["joints"] = static_cast<double>(physics.jointCount());
-    state.SetItemsProcessed(state.iterations());
+    double seconds = Since(start) / (S::kRoadSteps - 1);
+    if (objects) *objects = physics.worldObjectCount();
+    if (joints) *joints = physics.jointCount();
+    physics.Record(nullptr);
+    return seconds;
 }
-BENCHMARK(BM_PhysicsStepRoad);
+
+void BM_PhysicsStepRoad(benchmark::State& state) {
+    PhysicsRecording recording;
+    RoadRun(&recording, nullptr, nullptr);
+    int objects = 0, joints = 0;
+    double layer = 0.0, bullet = 0.0;
+    for (auto _ : state) {
+        layer += RoadRun(nullptr, &objects, &joints);
+        bullet += ReplaySecondsPerStep(recording, 1);
+    }
+    double n = static_cast<double>(state.iterations());
+    ReportRatio(state, layer / n, bullet / n);
+    state.counters["objects"] = objects;
+    state.counters["joints"] = joints;
+    state.counters["registered"] = PhysicsBenchScene::kRegistered;
+}
+BENCHMARK(BM_PhysicsStepRoad)->Unit(benchmark::kMillisecond);
+
+// The autoplay of level 1: our steps timed inside the game, the recorded
+// world replayed in plain Bullet.
+void BM_PhysicsLevelOne(benchmark::State& state) {
+    Log::SetSinkEnabled(false);
+    Resources::Clear();
+    content::RegisterAll();
+    PhysicsRecording recording;
+    bench::PlayLevelOne([&recording](PhysicsSystem& physics) { physics.Record(&recording); });
+    double layer = 0.0, bullet = 0.0;
+    for (auto _ : state) {
+        bench::AutoplayResult run = bench::PlayLevelOne();
+        if (run.simulatedSeconds <= 0.0 || run.physicsSteps == 0) {
+            state.SkipWithError("the autoplay did not win level 1");
+            break;
+        }
+        layer += run.physicsSeconds / run.physicsSteps;
+        bullet += ReplaySecondsPerStep(recording, 1);
+    }
+    double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    ReportRatio(state, layer / n, bullet / n);
+    state.counters["steps"] = static_cast<double>(recording.steps.size());
+    Resources::Clear();
+    Log::SetSinkEnabled(true);
+}
+BENCHMARK(BM_PhysicsLevelOne)->Unit(benchmark::kMillisecond);
+
+// 100 visitors walking, each with its passenger ragdoll held (kinematic,
+// colliders off): physics:0 is the walk alone, physics:1 adds the physics
+// step; "per_frame_us" is one step of all 100.
+void BM_VisitorsWalking(benchmark::State& state) {
+    using S = PhysicsBenchScene;
+    Log::SetSinkEnabled(false);
+    Resources::Clear();
+    content::RegisterAll();
+    {
+        Engine engine;
+        auto physics = state.range(0) ? std::make_unique<PhysicsSystem>() : nullptr;
+        std::vector<GameObject*> visitors;
+        for (int i = 0; i < S::kVisitors; ++i) {
+            int number = content::bus::PassengerPaths::kFirst + i % content::bus::PassengerPaths::kLast;
+            auto prefab = Resources::LoadPrefab(content::bus::PassengerPaths::kFolder + std::to_string(number));
+            GameObject* v = Instantiate(prefab);
+            v->transform().SetPosition({static_cast<float>(i % 10) * 2.f, 0.f, static_cast<float>(i / 10) * 2.f});
+            visitors.push_back(v);
+        }
+        if (physics) physics->Step(S::kStep);
+        float t = 0.f;
+        for (auto _ : state) {
+            t += S::kStep;
+            for (size_t i = 0; i < visitors.size(); ++i) {
+                Transform& tr = visitors[i]->transform();
+                tr.SetPosition(tr.position() + Vector3(0.f, 0.f, S::kWalkSpeed * S::kStep));
+                tr.SetRotation(AngleAxis(t + static_cast<float>(i), Vec3::up));
+            }
+            if (physics) physics->Step(S::kStep);
+        }
+        state.counters["per_frame_us"] =
+            benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        state.counters["objects"] = physics ? physics->worldObjectCount() : 0;
+        state.counters["joints"] = physics ? physics->jointCount() : 0;
+    }
+    Resources::Clear();
+    Log::SetSinkEnabled(true);
+}
+BENCHMARK(BM_VisitorsWalking)->ArgName("physics")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -192,6 +192,10 @@ void PhysicsWorld::ForgetBody(uint64_t id) {
     if (it == bodies_.end()) return;
     RemoveJointsOf(id);
     if (it->second->inWorld) world_->removeRigidBody(it->second->body.get());
+    // Its waiting joints are walked again and find the body gone.
+    for (uint64_t jid : it->second->heldJoints) {
+        if (auto jt = joints_.find(jid); jt != joints_.end()) jt->second->held = false;
+    }
     bodies_.erase(it);
     listsDirty_ = true;
     ++bodySetVersion_;
@@ -219,6 +223,15 @@ void PhysicsWorld::ForgetJoint(uint64_t id) {
     RemoveConstraint(*it->second);
     joints_.erase(it);
     listsDirty_ = true;
+}
+
+void PhysicsWorld::Record(PhysicsRecording* recording) {
+    recording_ = recording;
+    recorder_ = recording ? std::make_unique<WorldRecorder>(recording) : nullptr;
+}
+
+void PhysicsWorld::BodyChanged(uint64_t id) {
+    if (BodyRecord* b = FindBody(id); b && b->held) Wake(*b);
 }
 
 // ---- lookups ----
@@ -269,7 +282,12 @@ void PhysicsWorld::Step(float dt) {
     for (BodyRecord* b : bodyList_) {
         if (b->inWorld) b->velocityBefore = FromBt(b->body->getLinearVelocity());
     }
+    if (recorder_) {
+        recording_->ignoredLayers = ignored_;
+        recorder_->BeforeStep(*world_, dt);
+    }
     world_->stepSimulation(dt, 0, dt);  // one step of exactly dt
+    if (recorder_) recorder_->AfterStep(*world_);
     NoteDynamicNeighbours();
     WriteBack();
     ++steps_;
@@ -333,7 +351,10 @@ void PhysicsWorld::Sync(bool /*stepping*/) {
     syncing_ = true;
     ExpelDeparted();
     if (refilter_) Refilter();
+    ++syncStamp_;
     DesiredPlacements();
+    LinkJoints();
+    HoldIdleBodies();
     PlaceColliders();
     SyncBodyShapes();
     SyncBodyConfigs();
@@ -349,9 +370,21 @@ void PhysicsWorld::RebuildLists() {
     colliderList_.clear();
     bodyList_.clear();
     jointList_.clear();
-    for (auto& [id, c] : colliders_) colliderList_.push_back(c.get());
-    for (auto& [id, b] : bodies_) bodyList_.push_back(b.get());
-    for (auto& [id, j] : joints_) jointList_.push_back(j.get());
+    // Records that (re)join the walks are resolved afresh; never a stale live.
+    for (auto& [id, c] : colliders_) {
+        c->live = c->handle.get();
+        colliderList_.push_back(c.get());
+    }
+    for (auto& [id, b] : bodies_) {
+        if (b->held) continue;
+        b->live = b->handle.get();
+        bodyList_.push_back(b.get());
+    }
+    for (auto& [id, j] : joints_) {
+        if (j->held) continue;
+        j->live = j->handle.get();
+        jointList_.push_back(j.get());
+    }
 }
 
 bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
@@ -446,6 +479,7 @@ void PhysicsWorld::Attach(ColliderRecord& c, Collider& col) {
     }
     BodyRecord* b = rb ? FindBody(rb->physicsId_) : nullptr;
     c.attachedBodyId = b ? b->id : 0;
+    c.attachedRecord = b;
     c.attachedOnOwnObject = b && rb->gameObject() == col.gameObject();
     // Without a record the collider is static whatever sits further up; the
     // chain then runs to the root so that every link is checked.
@@ -461,6 +495,10 @@ void PhysicsWorld::DesiredPlacements() {
         Collider* col = c->live;
         if (!col) continue;
         Attach(*c, *col);
+        if (BodyRecord* b = c->attachedRecord) {
+            b->attachStamp = syncStamp_;
+            if (b->held) Wake(*b);
+        }
         Placement& p = c->want;
         p.bodyId = c->attachedBodyId ? c->attachedBodyId : (col->actsAsKinematicBody() ? c->id : 0);
         p.trigger = col->isTrigger();
@@ -758,24 +796,114 @@ void PhysicsWorld::SyncColliderPoses() {
 
 // ---- joints ----
 
+void PhysicsWorld::ResolveLinks(JointRecord& j, CharacterJoint& cj) {
+    Rigidbody* other = cj.connectedBody.get();
+    if (j.linkVersion != bodySetVersion_) {
+        Rigidbody* own = cj.gameObject()->GetComponent<Rigidbody>();
+        j.ownRecord = own ? FindBody(own->physicsId_) : nullptr;
+        j.linkedOther = nullptr;
+        j.otherRecord = nullptr;
+    }
+    if (j.linkVersion != bodySetVersion_ || other != j.linkedOther) {
+        j.linkedOther = other;
+        j.otherRecord = other ? FindBody(other->physicsId_) : nullptr;
+        j.linkVersion = bodySetVersion_;
+    }
+}
+
+void PhysicsWorld::LinkJoints() {
+    // A kinematic body that a dynamic one hangs from must be in the world;
+    // a held one is woken. Frames are taken here, from the transforms, as
+    // soon as both bodies are registered, so a ragdoll held from the start
+    // keeps the pose it was built in.
+    RebuildLists();
+    for (BodyRecord* b : bodyList_) b->anchoring = false;
+    for (JointRecord* j : jointList_) {
+        CharacterJoint* cj = j->live;
+        if (!cj) continue;
+        ResolveLinks(*j, *cj);
+        BodyRecord* a = j->ownRecord;
+        BodyRecord* b = j->otherRecord;
+        Rigidbody* ra = a ? a->handle.get() : nullptr;
+        Rigidbody* rb = b ? b->handle.get() : nullptr;
+        if (ra && (j->linkedOther ? rb != nullptr : true) && a != b) TakeFrames(*j, *cj, rb ? b : nullptr);
+        if (!ra || !rb || a == b || ra->isKinematic() == rb->isKinematic()) continue;
+        BodyRecord& k = ra->isKinematic() ? *a : *b;
+        k.anchoring = true;
+        if (k.held) Wake(k);
+    }
+}
+
+void PhysicsWorld::HoldIdleBodies() {
+    RebuildLists();
+    bool held = false;
+    for (BodyRecord* b : bodyList_) {
+        Rigidbody* rb = b->handle.get();
+        if (!rb || !rb->isKinematic() || b->attachStamp == syncStamp_ || b->anchoring) continue;
+        Hold(*b);
+        held = true;
+    }
+    if (held) RebuildLists();
+}
+
+void PhysicsWorld::Hold(BodyRecord& b) {
+    // Its constraints go in SyncJoints, before anything steps.
+    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    b.held = true;
+    b.anchoring = false;
+    b.kinematicPoseCached = false;
+    b.written = false;
+    b.stillSyncs = 0;
+    if (Rigidbody* rb = b.handle.get()) {
+        // Not followed while held.
+        rb->velocity_ = rb->angularVelocity_ = Vec3::zero;
+        rb->sleeping_ = false;
+    }
+    listsDirty_ = true;
+}
+
+void PhysicsWorld::Wake(BodyRecord& b) {
+    if (!b.held) return;
+    b.held = false;
+    listsDirty_ = true;
+    if (b.body) {
+        // Joins where its transform is now, at rest.
+        if (Rigidbody* rb = b.handle.get()) {
+            btTransform pose = PoseOf(rb->transform());
+            b.body->setWorldTransform(pose);
+            b.body->setInterpolationWorldTransform(pose);
+        }
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        b.body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        b.body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    }
+    for (uint64_t id : b.heldJoints) {
+        if (auto it = joints_.find(id); it != joints_.end()) it->second->held = false;
+    }
+    b.heldJoints.clear();
+}
+
+void PhysicsWorld::HoldJoint(JointRecord& j) {
+    RemoveConstraint(j);
+    j.held = true;
+    j.ownRecord->heldJoints.push_back(j.id);
+    listsDirty_ = true;
+}
+
 void PhysicsWorld::SyncJoints() {
     for (JointRecord* j : jointList_) {
         CharacterJoint* cj = j->live;
         if (!cj) continue;
         Rigidbody* other = cj->connectedBody.get();
-        if (j->linkVersion != bodySetVersion_) {
-            Rigidbody* own = cj->gameObject()->GetComponent<Rigidbody>();
-            j->ownRecord = own ? FindBody(own->physicsId_) : nullptr;
-            j->linkedOther = nullptr;
-            j->otherRecord = nullptr;
-        }
-        if (j->linkVersion != bodySetVersion_ || other != j->linkedOther) {
-            j->linkedOther = other;
-            j->otherRecord = other ? FindBody(other->physicsId_) : nullptr;
-            j->linkVersion = bodySetVersion_;
-        }
+        ResolveLinks(*j, *cj);
         BodyRecord* a = j->ownRecord;
         BodyRecord* b = j->otherRecord;
+        if (a && a->held) {
+            HoldJoint(*j);
+            continue;
+        }
         bool ready = a && a->inWorld && (!other || (b && b->inWorld)) && a != b;
         uint64_t aId = a ? a->id : 0, bId = b ? b->id : 0;
         if (j->constraint && (!ready || j->bodyA != aId || j->bodyB != bId)) RemoveConstraint(*j);
@@ -791,23 +919,27 @@ void PhysicsWorld::SyncJoints() {
         j->swing1 = cj->swing1Limit;
         j->swing2 = cj->swing2Limit;
     }
+    RebuildLists();
+}
+
+void PhysicsWorld::TakeFrames(JointRecord& j, CharacterJoint& joint, BodyRecord* b) {
+    if (j.framesSet && j.framesFor == joint.connectedBody) return;
+    const Transform& ta = joint.transform();
+    Vector3 x = V3::Normalized(joint.axis);
+    if (x == Vec3::zero) x = Vec3::right;
+    Vector3 y = V3::Normalized(joint.swingAxis - x * V3::Dot(joint.swingAxis, x));
+    if (y == Vec3::zero) y = std::fabs(x.y) < 0.9f ? V3::Normalized(V3::Cross(Vec3::up, x)) : Vec3::forward;
+    Vector3 z = V3::Cross(x, y);
+    btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+    j.frameA = btTransform(basis, ToBt(joint.anchor * ta.lossyScale()));
+    btTransform worldFrame = PoseOf(ta) * j.frameA;
+    j.frameB = b ? PoseOf(b->handle->transform()).inverse() * worldFrame : worldFrame;
+    j.framesSet = true;
+    j.framesFor = joint.connectedBody;
 }
 
 void PhysicsWorld::BuildJoint(JointRecord& j, CharacterJoint& joint, BodyRecord& a, BodyRecord* b) {
-    if (!j.framesSet || !(j.framesFor == joint.connectedBody)) {
-        const Transform& ta = joint.transform();
-        Vector3 x = V3::Normalized(joint.axis);
-        if (x == Vec3::zero) x = Vec3::right;
-        Vector3 y = V3::Normalized(joint.swingAxis - x * V3::Dot(joint.swingAxis, x));
-        if (y == Vec3::zero) y = std::fabs(x.y) < 0.9f ? V3::Normalized(V3::Cross(Vec3::up, x)) : Vec3::forward;
-        Vector3 z = V3::Cross(x, y);
-        btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
-        j.frameA = btTransform(basis, ToBt(joint.anchor * ta.lossyScale()));
-        btTransform worldFrame = PoseOf(ta) * j.frameA;
-        j.frameB = b ? PoseOf(b->handle->transform()).inverse() * worldFrame : worldFrame;
-        j.framesSet = true;
-        j.framesFor = joint.connectedBody;
-    }
+    TakeFrames(j, joint, b);
     btRigidBody& other = b ? *b->body : btTypedConstraint::getFixedBody();
     j.constraint = std::make_unique<btConeTwistConstraint>(*a.body, other, j.frameA, j.frameB);
     world_->addConstraint(j.constraint.get(), !joint.enableCollision);

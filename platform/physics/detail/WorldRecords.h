@@ -38,6 +38,8 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+struct BodyRecord;
+
 struct ColliderRecord {
     uint64_t id = 0;
     Handle<Collider> handle;
@@ -56,6 +58,7 @@ struct ColliderRecord {
     uint64_t attachVersion = 0;
     std::vector<const Transform*> chain;
     uint64_t attachedBodyId = 0;
+    BodyRecord* attachedRecord = nullptr;  // as attachedBodyId, valid for attachVersion
     bool attachedOnOwnObject = false;
     Placement want;
     // Transform pose lastPose was made from, to skip unmoved colliders cheaply.
@@ -111,6 +114,13 @@ struct BodyRecord {
     Quaternion kinematicRotation{1.f, 0.f, 0.f, 0.f};
     int stillSyncs = 0;
     bool nearDynamic = false;
+    // Held: kinematic with nothing attached and no joint to a dynamic body.
+    // It is out of Bullet and out of the per-step walks until something
+    // wakes it; its joints wait in heldJoints.
+    bool held = false;
+    uint64_t attachStamp = 0;  // sync in which a collider was last attached to it
+    bool anchoring = false;    // joined to a dynamic body at this sync
+    std::vector<uint64_t> heldJoints;
 };
 
 struct JointRecord {
@@ -128,6 +138,7 @@ struct JointRecord {
     BodyRecord* ownRecord = nullptr;
     const Rigidbody* linkedOther = nullptr;
     BodyRecord* otherRecord = nullptr;
+    bool held = false;  // its own body is held; see BodyRecord::held
     // Limits last given to the live constraint.
     bool limitsSet = false;
     float swing1 = 0.f, swing2 = 0.f, twist = 0.f;
