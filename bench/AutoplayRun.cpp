@@ -1,6 +1,7 @@
 #include "bench/AutoplayRun.h"
 
-#include <chrono>
+#include "bench/CpuClock.h"
+
 #include <memory>
 
 #include "bus_journey/JourneyAutoplay.h"
@@ -28,15 +29,17 @@ struct AutoplaySettings {
 // Stands in the engine for the physics system and times each of its steps.
 class TimedPhysics final : public platform::EngineSystem {
 public:
-    explicit TimedPhysics(platform::PhysicsSystem& physics, AutoplayResult& result) : physics_(physics), result_(result) {}
+    explicit TimedPhysics(platform::PhysicsSystem& physics, AutoplayResult& result)
+        : physics_(physics), result_(result), clockCost_(ClockPairSeconds()) {}
     void FixedStep(float dt) override {
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadSeconds();
         physics_.FixedStep(dt);
-        result_.physicsSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result_.physicsSeconds += ThreadSeconds() - start - clockCost_;
         ++result_.physicsSteps;
     }
 
 private:
+    double clockCost_;
     platform::PhysicsSystem& physics_;
     AutoplayResult& result_;
 };

@@ -6,11 +6,11 @@
 // loose dynamic debris), the autoplay of level 1, and 100 walking visitors.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench/AutoplayRun.h"
+#include "bench/CpuClock.h"
 #include "content/Content.h"
 #include "content/bus/PassengerTemplates.h"
 #include "platform/core/Log.h"
@@ -94,9 +94,7 @@ void BuildRoad() {
     }
 }
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double Since(double start) { return bench::ThreadSeconds() - start; }
 
 // Plain Bullet over the recorded steps, the first (which builds the world)
 // left out as on our side; seconds per step.
@@ -107,7 +105,7 @@ double ReplaySecondsPerStep(const PhysicsRecording& recording, int repeats) {
     for (int r = 0; r < repeats; ++r) {
         replay.Restart();
         replay.StepOnce();
-        auto start = Clock::now();
+        double start = bench::ThreadSeconds();
         while (replay.StepOnce()) ++steps;
         total += Since(start);
     }
@@ -140,7 +138,7 @@ double RoadRun(PhysicsRecording* recording, int* objects, int* joints) {
     float z = 0.f;
     DriveBus(*bus, z);
     physics.Step(S::kStep);
-    auto start = Clock::now();
+    double start = bench::ThreadSeconds();
     for (int i = 1; i < S::kRoadSteps; ++i) {
         DriveBus(*bus, z);
         physics.Step(S::kStep);

@@ -246,7 +246,7 @@ ColliderRecord* PhysicsWorld::Resolve(const btCollisionObject* object, int child
     if (!proxy) return nullptr;
     uint64_t colliderId = proxy->id;
     if (proxy->kind == Proxy::Kind::Body) {
-        BodyRecord* b = FindBody(proxy->id);
+        BodyRecord* b = proxy->body;
         if (!b || b->children.empty()) return nullptr;
         int count = static_cast<int>(b->children.size());
         if (childIndex < 0 || childIndex >= count) {
@@ -316,7 +316,7 @@ void PhysicsWorld::NoteDynamicNeighbours() {
             if (!k->isKinematicObject() || other->isStaticOrKinematicObject()) continue;
             auto* proxy = static_cast<const Proxy*>(k->getUserPointer());
             if (!proxy || proxy->kind != Proxy::Kind::Body) continue;
-            if (BodyRecord* b = FindBody(proxy->id)) b->nearDynamic = true;
+            if (BodyRecord* b = proxy->body) b->nearDynamic = true;
         }
     }
 }
@@ -499,12 +499,31 @@ void PhysicsWorld::DesiredPlacements() {
             b->attachStamp = syncStamp_;
             if (b->held) Wake(*b);
         }
+        bool trigger = col->isTrigger();
+        bool actsKinematic = col->actsAsKinematicBody();
+        int layer = col->gameObject()->layer();
+        ColliderShape shape = col->shape();
+        Vector3 scale = col->transform().lossyScale();
         Placement& p = c->want;
-        p.bodyId = c->attachedBodyId ? c->attachedBodyId : (col->actsAsKinematicBody() ? c->id : 0);
-        p.trigger = col->isTrigger();
-        p.inCompound = c->attachedBodyId != 0 && !p.trigger && c->attachedOnOwnObject;
-        p.layer = col->gameObject()->layer();
-        p.shape = ScaleShape(col->shape(), col->transform().lossyScale());
+        uint64_t bodyId = c->attachedBodyId ? c->attachedBodyId : (actsKinematic ? c->id : 0);
+        bool inCompound = c->attachedBodyId != 0 && !trigger && c->attachedOnOwnObject;
+        if (c->placed && c->wantKnown && p.bodyId == bodyId && p.inCompound == inCompound && trigger == c->wantTrigger &&
+            actsKinematic == c->wantActsKinematic && layer == c->wantLayer && shape == c->wantShape &&
+            scale == c->wantScale) {
+            continue;  // the placement it has
+        }
+        c->wantKnown = true;
+        c->wantTrigger = trigger;
+        c->wantActsKinematic = actsKinematic;
+        c->wantLayer = layer;
+        c->wantShape = shape;
+        c->wantScale = scale;
+        p.bodyId = bodyId;
+        p.trigger = trigger;
+        p.inCompound = inCompound;
+        p.layer = layer;
+        p.shape = ScaleShape(shape, scale);
+        toPlace_.push_back(c);
     }
 }
 
@@ -514,7 +533,8 @@ void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {
 }
 
 void PhysicsWorld::PlaceColliders() {
-    for (ColliderRecord* c : colliderList_) {
+    // Only those whose inputs changed; nothing here removes a record.
+    for (ColliderRecord* c : toPlace_) {
         Collider* col = c->live;
         if (!col) continue;
         if (c->placed && c->placement == c->want) continue;
@@ -526,6 +546,7 @@ void PhysicsWorld::PlaceColliders() {
         MarkCompoundDirty(*c);
         if (!c->placement.inCompound) CreateColliderObject(*c, *col);
     }
+    toPlace_.clear();
 }
 
 void PhysicsWorld::CreateColliderObject(ColliderRecord& c, Collider& collider) {
@@ -599,7 +620,7 @@ void PhysicsWorld::CreateBody(BodyRecord& b, Rigidbody& rb) {
     b.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b.compound.get());
     b.body = std::make_unique<btRigidBody>(info);
-    b.proxy = Proxy{Proxy::Kind::Body, b.id, b.id, rb.gameObject()->layer()};
+    b.proxy = Proxy{Proxy::Kind::Body, b.id, b.id, rb.gameObject()->layer(), &b};
     b.body->setUserPointer(&b.proxy);
     btTransform pose = PoseOf(rb.transform());
     b.body->setWorldTransform(pose);

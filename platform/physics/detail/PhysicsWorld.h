@@ -147,6 +147,7 @@ private:
     ContactTracker tracker_;
     Vector3 gravity_{0.f, -9.81f, 0.f};
     uint64_t syncStamp_ = 0;
+    std::vector<ColliderRecord*> toPlace_;  // from DesiredPlacements to PlaceColliders
     PhysicsRecording* recording_ = nullptr;
     std::unique_ptr<WorldRecorder> recorder_;
     bool refilter_ = false;

@@ -18,6 +18,8 @@ namespace platform::physics_detail {
 
 uint64_t NextPhysicsId();
 
+struct BodyRecord;
+
 // Stored as the user pointer of every Bullet object we add; read by the pair
 // filter and by contact resolution.
 struct Proxy {
@@ -26,6 +28,8 @@ struct Proxy {
     uint64_t id = 0;
     uint64_t bodyId = 0;  // the body this object belongs to, 0 for static colliders
     int layer = 0;
+    // Kind::Body: the record holding this proxy; it outlives its Bullet object.
+    BodyRecord* body = nullptr;
 };
 
 // Where a collider sits in the world.
@@ -37,8 +41,6 @@ struct Placement {
     ScaledShape shape;
     bool operator==(const Placement&) const = default;
 };
-
-struct BodyRecord;
 
 struct ColliderRecord {
     uint64_t id = 0;
@@ -61,6 +63,12 @@ struct ColliderRecord {
     BodyRecord* attachedRecord = nullptr;  // as attachedBodyId, valid for attachVersion
     bool attachedOnOwnObject = false;
     Placement want;
+    // What want was worked out from; unchanged inputs leave it as it is.
+    bool wantKnown = false;
+    bool wantTrigger = false, wantActsKinematic = false;
+    int wantLayer = 0;
+    ColliderShape wantShape;
+    Vector3 wantScale{1.f};
     // Transform pose lastPose was made from, to skip unmoved colliders cheaply.
     bool poseCached = false;
     Vector3 posePosition{0.f};
