@@ -60,17 +60,33 @@ BodyConfig ConfigOf(const Rigidbody& rb) {
 
 uint64_t NextPhysicsId() { return gNextId++; }
 
+namespace {
+
+void Tag(btCollisionObject& o, Proxy& p) {
+    // The pair filter reads the object itself, not the proxy behind it: a key
+    // of the body (0 only for static) and the layer.
+    o.setUserPointer(&p);
+    o.setUserIndex(LayerIndex(p.layer));
+    o.setUserIndex2(p.bodyId == 0 ? 0 : 1 + static_cast<int>(p.bodyId % 0x7ffffffeu));
+}
+
+}  // namespace
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
         return false;
     }
-    auto* pa = static_cast<const Proxy*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-    auto* pb = static_cast<const Proxy*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-    if (!pa || !pb) return true;
+    auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    int ka = oa->getUserIndex2(), kb = ob->getUserIndex2();
     // Static pairs report nothing and never move; parts of one body never meet.
-    if (pa->bodyId == 0 && pb->bodyId == 0) return false;
-    if (pa->bodyId == pb->bodyId) return false;
-    return ((*ignored_)[static_cast<size_t>(LayerIndex(pa->layer))] & (1u << LayerIndex(pb->layer))) == 0;
+    if (ka == 0 && kb == 0) return false;
+    if (ka == kb) {
+        auto* pa = static_cast<const Proxy*>(oa->getUserPointer());
+        auto* pb = static_cast<const Proxy*>(ob->getUserPointer());
+        if (!pa || !pb || pa->bodyId == pb->bodyId) return false;  // equal keys of two bodies: rare, exact here
+    }
+    return ((*ignored_)[static_cast<size_t>(oa->getUserIndex())] & (1u << ob->getUserIndex())) == 0;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -244,18 +260,20 @@ BodyRecord* PhysicsWorld::FindBody(uint64_t id) {
 ColliderRecord* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
     auto* proxy = static_cast<const Proxy*>(object->getUserPointer());
     if (!proxy) return nullptr;
-    uint64_t colliderId = proxy->id;
-    if (proxy->kind == Proxy::Kind::Body) {
-        BodyRecord* b = proxy->body;
-        if (!b || b->children.empty()) return nullptr;
-        int count = static_cast<int>(b->children.size());
-        if (childIndex < 0 || childIndex >= count) {
-            if (count != 1) return nullptr;
-            childIndex = 0;
-        }
-        colliderId = b->children[static_cast<size_t>(childIndex)].colliderId;
+    if (proxy->kind == Proxy::Kind::Collider) {
+        ColliderRecord* c = proxy->collider;
+        return c && c->placed ? c : nullptr;
     }
-    auto it = colliders_.find(colliderId);
+    // A compound part is looked up by id: its record may have gone before the
+    // body's next rebuild.
+    BodyRecord* b = proxy->body;
+    if (!b || b->children.empty()) return nullptr;
+    int count = static_cast<int>(b->children.size());
+    if (childIndex < 0 || childIndex >= count) {
+        if (count != 1) return nullptr;
+        childIndex = 0;
+    }
+    auto it = colliders_.find(b->children[static_cast<size_t>(childIndex)].colliderId);
     return it != colliders_.end() && it->second->placed ? it->second.get() : nullptr;
 }
 
@@ -349,17 +367,23 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Sync(bool /*stepping*/) {
     if (syncing_) return;  // a query from a callback during sync sees the world as it is
     syncing_ = true;
-    ExpelDeparted();
-    if (refilter_) Refilter();
     ++syncStamp_;
-    DesiredPlacements();
+    toPlace_.clear();
+    // While nothing departs, the colliders' placements and poses are taken in
+    // the same walk that looks for departures; otherwise once more afterwards,
+    // since the exits' callbacks may have changed anything.
+    bool departed = ExpelDeparted();
+    if (refilter_) Refilter();
+    if (departed) {
+        toPlace_.clear();
+        DesiredPlacements();
+    }
     LinkJoints();
     HoldIdleBodies();
     PlaceColliders();
     SyncBodyShapes();
     SyncBodyConfigs();
     SyncBodyMotion();
-    SyncColliderPoses();
     SyncJoints();
     syncing_ = false;
 }
@@ -396,7 +420,11 @@ bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector
     joints.clear();
     for (ColliderRecord* c : colliderList_) {
         c->live = c->handle.get();
-        if (!c->live || Departed(c->live)) colliders.push_back(c->id);
+        if (!c->live || Departed(c->live)) {
+            colliders.push_back(c->id);
+        } else if (colliders.empty()) {
+            PrepareCollider(*c, *c->live);
+        }
     }
     for (BodyRecord* b : bodyList_) {
         b->live = b->handle.get();
@@ -409,10 +437,10 @@ bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector
     return !colliders.empty() || !bodies.empty() || !joints.empty();
 }
 
-void PhysicsWorld::ExpelDeparted() {
+bool PhysicsWorld::ExpelDeparted() {
     // Components marked for destruction (or otherwise gone without a disable)
     // leave before the step; their exits are delivered now.
-    if (!CollectDeparted(goneColliders_, goneBodies_, goneJoints_)) return;
+    if (!CollectDeparted(goneColliders_, goneBodies_, goneJoints_)) return false;
     std::vector<uint64_t> gone = goneColliders_, goneBodies = goneBodies_, goneJoints = goneJoints_;
     for (uint64_t id : gone) {
         auto it = colliders_.find(id);
@@ -441,6 +469,7 @@ void PhysicsWorld::ExpelDeparted() {
     for (ColliderRecord* c : colliderList_) c->live = c->handle.get();
     for (BodyRecord* b : bodyList_) b->live = b->handle.get();
     for (JointRecord* j : jointList_) j->live = j->handle.get();
+    return true;
 }
 
 void PhysicsWorld::Refilter() {
@@ -492,39 +521,45 @@ void PhysicsWorld::Attach(ColliderRecord& c, Collider& col) {
 
 void PhysicsWorld::DesiredPlacements() {
     for (ColliderRecord* c : colliderList_) {
-        Collider* col = c->live;
-        if (!col) continue;
-        Attach(*c, *col);
-        if (BodyRecord* b = c->attachedRecord) {
-            b->attachStamp = syncStamp_;
-            if (b->held) Wake(*b);
-        }
-        bool trigger = col->isTrigger();
-        bool actsKinematic = col->actsAsKinematicBody();
-        int layer = col->gameObject()->layer();
-        ColliderShape shape = col->shape();
-        Vector3 scale = col->transform().lossyScale();
-        Placement& p = c->want;
-        uint64_t bodyId = c->attachedBodyId ? c->attachedBodyId : (actsKinematic ? c->id : 0);
-        bool inCompound = c->attachedBodyId != 0 && !trigger && c->attachedOnOwnObject;
-        if (c->placed && c->wantKnown && p.bodyId == bodyId && p.inCompound == inCompound && trigger == c->wantTrigger &&
-            actsKinematic == c->wantActsKinematic && layer == c->wantLayer && shape == c->wantShape &&
-            scale == c->wantScale) {
-            continue;  // the placement it has
-        }
-        c->wantKnown = true;
-        c->wantTrigger = trigger;
-        c->wantActsKinematic = actsKinematic;
-        c->wantLayer = layer;
-        c->wantShape = shape;
-        c->wantScale = scale;
-        p.bodyId = bodyId;
-        p.trigger = trigger;
-        p.inCompound = inCompound;
-        p.layer = layer;
-        p.shape = ScaleShape(shape, scale);
-        toPlace_.push_back(c);
+        if (Collider* col = c->live) PrepareCollider(*c, *col);
     }
+}
+
+void PhysicsWorld::PrepareCollider(ColliderRecord& rec, Collider& collider) {
+    ColliderRecord* c = &rec;
+    Collider* col = &collider;
+    Attach(*c, *col);
+    if (BodyRecord* b = c->attachedRecord) {
+        b->attachStamp = syncStamp_;
+        if (b->held) Wake(*b);
+    }
+    bool trigger = col->isTrigger();
+    bool actsKinematic = col->actsAsKinematicBody();
+    int layer = col->gameObject()->layer();
+    ColliderShape shape = col->shape();
+    Vector3 scale = col->transform().lossyScale();
+    Placement& p = c->want;
+    uint64_t bodyId = c->attachedBodyId ? c->attachedBodyId : (actsKinematic ? c->id : 0);
+    bool inCompound = c->attachedBodyId != 0 && !trigger && c->attachedOnOwnObject;
+    if (c->placed && c->wantKnown && p.bodyId == bodyId && p.inCompound == inCompound && trigger == c->wantTrigger &&
+        actsKinematic == c->wantActsKinematic && layer == c->wantLayer && shape == c->wantShape &&
+        scale == c->wantScale) {
+        SyncColliderPose(*c, *col);  // the placement it has; only the pose may differ
+        return;
+    }
+    c->wantKnown = true;
+    c->wantTrigger = trigger;
+    c->wantActsKinematic = actsKinematic;
+    c->wantLayer = layer;
+    c->wantShape = shape;
+    c->wantScale = scale;
+    p.bodyId = bodyId;
+    p.trigger = trigger;
+    p.inCompound = inCompound;
+    p.layer = layer;
+    p.shape = ScaleShape(shape, scale);
+    toPlace_.push_back(c);
+    SyncColliderPose(*c, *col);
 }
 
 void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {
@@ -542,7 +577,7 @@ void PhysicsWorld::PlaceColliders() {
         RemoveColliderObject(*c);
         c->placement = c->want;
         c->placed = true;
-        c->proxy = Proxy{Proxy::Kind::Collider, c->id, c->want.bodyId, c->want.layer};
+        c->proxy = Proxy{Proxy::Kind::Collider, c->id, c->want.bodyId, c->want.layer, nullptr, c};
         MarkCompoundDirty(*c);
         if (!c->placement.inCompound) CreateColliderObject(*c, *col);
     }
@@ -553,7 +588,7 @@ void PhysicsWorld::CreateColliderObject(ColliderRecord& c, Collider& collider) {
     c.shape = MakeShape(c.placement.shape);
     c.object = std::make_unique<btCollisionObject>();
     c.object->setCollisionShape(c.shape.get());
-    c.object->setUserPointer(&c.proxy);
+    Tag(*c.object, c.proxy);
     int flags = c.placement.bodyId ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.placement.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
@@ -610,6 +645,7 @@ void PhysicsWorld::SyncBodyShapes() {
         b->inWorld = false;
         b->layer = layer;
         b->proxy.layer = layer;
+        Tag(*b->body, b->proxy);
         RebuildCompound(*b, b->wanted);
         ApplyConfig(*b, ConfigOf(*rb));  // inertia follows the shape; must precede the add
         AddBodyToWorld(*b);
@@ -621,7 +657,7 @@ void PhysicsWorld::CreateBody(BodyRecord& b, Rigidbody& rb) {
     btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b.compound.get());
     b.body = std::make_unique<btRigidBody>(info);
     b.proxy = Proxy{Proxy::Kind::Body, b.id, b.id, rb.gameObject()->layer(), &b};
-    b.body->setUserPointer(&b.proxy);
+    Tag(*b.body, b.proxy);
     btTransform pose = PoseOf(rb.transform());
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -795,24 +831,21 @@ void PhysicsWorld::ApplyMotionRequests(BodyRecord& b, Rigidbody& rb) {
 }
 
 
-void PhysicsWorld::SyncColliderPoses() {
-    for (ColliderRecord* c : colliderList_) {
-        Collider* col = c->live;
-        if (!col || !c->object) continue;
-        const Transform& t = col->transform();
-        Vector3 p = t.position();
-        Quaternion q = t.rotation();
-        if (c->poseCached && p == c->posePosition && q == c->poseRotation) continue;
-        c->poseCached = true;
-        c->posePosition = p;
-        c->poseRotation = q;
-        btTransform pose = ToBt(p, q) * Offset(c->placement.shape.offset);
-        if (pose == c->lastPose) continue;
-        c->object->setWorldTransform(pose);
-        c->object->setInterpolationWorldTransform(pose);
-        world_->updateSingleAabb(c->object.get());
-        c->lastPose = pose;
-    }
+void PhysicsWorld::SyncColliderPose(ColliderRecord& c, Collider& col) {
+    if (!c.object) return;
+    const Transform& t = col.transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    if (c.poseCached && p == c.posePosition && q == c.poseRotation) return;
+    c.poseCached = true;
+    c.posePosition = p;
+    c.poseRotation = q;
+    btTransform pose = ToBt(p, q) * Offset(c.placement.shape.offset);
+    if (pose == c.lastPose) return;
+    c.object->setWorldTransform(pose);
+    c.object->setInterpolationWorldTransform(pose);
+    world_->updateSingleAabb(c.object.get());
+    c.lastPose = pose;
 }
 
 // ---- joints ----

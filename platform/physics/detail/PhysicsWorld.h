@@ -88,9 +88,10 @@ private:
     void RebuildLists();
     bool CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
                          std::vector<uint64_t>& joints);
-    void ExpelDeparted();
+    bool ExpelDeparted();  // true when something left
     void Refilter();
     void DesiredPlacements();
+    void PrepareCollider(ColliderRecord& c, Collider& col);
     void Attach(ColliderRecord& c, Collider& col);
     void SyncBodyShapes();
     void SyncBodyConfigs();
@@ -99,7 +100,7 @@ private:
     void SyncBodyMotion();
     void SyncKinematic(BodyRecord& b, Transform& t);
     void NoteDynamicNeighbours();
-    void SyncColliderPoses();
+    void SyncColliderPose(ColliderRecord& c, Collider& col);
     void ResolveLinks(JointRecord& j, CharacterJoint& cj);
     void LinkJoints();
     void HoldIdleBodies();

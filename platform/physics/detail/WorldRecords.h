@@ -19,6 +19,7 @@ namespace platform::physics_detail {
 uint64_t NextPhysicsId();
 
 struct BodyRecord;
+struct ColliderRecord;
 
 // Stored as the user pointer of every Bullet object we add; read by the pair
 // filter and by contact resolution.
@@ -28,8 +29,9 @@ struct Proxy {
     uint64_t id = 0;
     uint64_t bodyId = 0;  // the body this object belongs to, 0 for static colliders
     int layer = 0;
-    // Kind::Body: the record holding this proxy; it outlives its Bullet object.
+    // The record holding this proxy (by kind); it outlives its Bullet object.
     BodyRecord* body = nullptr;
+    ColliderRecord* collider = nullptr;
 };
 
 // Where a collider sits in the world.
