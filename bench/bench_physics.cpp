@@ -194,8 +194,8 @@ void BM_PhysicsLevelOne(benchmark::State& state) {
 BENCHMARK(BM_PhysicsLevelOne)->Unit(benchmark::kMillisecond);
 
 // 100 visitors walking, each with its passenger ragdoll held (kinematic,
-// colliders off): physics:0 is the walk alone, physics:1 adds the physics
-// step; "per_frame_us" is one step of all 100.
+// colliders off). "walk_us" is moving all 100 for one step, the plain part;
+// "physics_us" the physics step after it (this thread's CPU time).
 void BM_VisitorsWalking(benchmark::State& state) {
     using S = PhysicsBenchScene;
     Log::SetSinkEnabled(false);
@@ -203,7 +203,7 @@ void BM_VisitorsWalking(benchmark::State& state) {
     content::RegisterAll();
     {
         Engine engine;
-        auto physics = state.range(0) ? std::make_unique<PhysicsSystem>() : nullptr;
+        PhysicsSystem physics;
         std::vector<GameObject*> visitors;
         for (int i = 0; i < S::kVisitors; ++i) {
             int number = content::bus::PassengerPaths::kFirst + i % content::bus::PassengerPaths::kLast;
@@ -212,25 +212,33 @@ void BM_VisitorsWalking(benchmark::State& state) {
             v->transform().SetPosition({static_cast<float>(i % 10) * 2.f, 0.f, static_cast<float>(i / 10) * 2.f});
             visitors.push_back(v);
         }
-        if (physics) physics->Step(S::kStep);
+        physics.Step(S::kStep);
+        double clock = bench::ClockPairSeconds();
+        double walk = 0.0, step = 0.0;
         float t = 0.f;
         for (auto _ : state) {
             t += S::kStep;
+            double start = bench::ThreadSeconds();
             for (size_t i = 0; i < visitors.size(); ++i) {
                 Transform& tr = visitors[i]->transform();
                 tr.SetPosition(tr.position() + Vector3(0.f, 0.f, S::kWalkSpeed * S::kStep));
                 tr.SetRotation(AngleAxis(t + static_cast<float>(i), Vec3::up));
             }
-            if (physics) physics->Step(S::kStep);
+            double mid = bench::ThreadSeconds();
+            physics.Step(S::kStep);
+            double end = bench::ThreadSeconds();
+            walk += mid - start - clock / 2;
+            step += end - mid - clock / 2;
         }
-        state.counters["per_frame_us"] =
-            benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-        state.counters["objects"] = physics ? physics->worldObjectCount() : 0;
-        state.counters["joints"] = physics ? physics->jointCount() : 0;
+        double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        state.counters["walk_us"] = walk / n * 1e6;
+        state.counters["physics_us"] = step / n * 1e6;
+        state.counters["objects"] = physics.worldObjectCount();
+        state.counters["joints"] = physics.jointCount();
     }
     Resources::Clear();
     Log::SetSinkEnabled(true);
 }
-BENCHMARK(BM_VisitorsWalking)->ArgName("physics")->Arg(0)->Arg(1);
+BENCHMARK(BM_VisitorsWalking);
 
 }  // namespace
