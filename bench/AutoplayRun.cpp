@@ -1,6 +1,6 @@
 #include "bench/AutoplayRun.h"
 
-#include "bench/CpuClock.h"
+#include "bench/StepTiming.h"
 
 #include <memory>
 
@@ -29,17 +29,14 @@ struct AutoplaySettings {
 // Stands in the engine for the physics system and times each of its steps.
 class TimedPhysics final : public platform::EngineSystem {
 public:
-    explicit TimedPhysics(platform::PhysicsSystem& physics, AutoplayResult& result)
-        : physics_(physics), result_(result), clockCost_(ClockPairSeconds()) {}
+    explicit TimedPhysics(platform::PhysicsSystem& physics, AutoplayResult& result) : physics_(physics), result_(result) {}
     void FixedStep(float dt) override {
-        double start = ThreadSeconds();
+        double start = NowSeconds();
         physics_.FixedStep(dt);
-        result_.physicsSeconds += ThreadSeconds() - start - clockCost_;
-        ++result_.physicsSteps;
+        result_.stepSeconds.push_back(NowSeconds() - start);
     }
 
 private:
-    double clockCost_;
     platform::PhysicsSystem& physics_;
     AutoplayResult& result_;
 };

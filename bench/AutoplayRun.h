@@ -4,6 +4,7 @@
 // the win. The physics system is handed to a hook before the run, and every
 // fixed step of it is timed.
 #include <functional>
+#include <vector>
 
 #include "platform/physics/PhysicsSystem.h"
 
@@ -11,8 +12,7 @@ namespace bench {
 
 struct AutoplayResult {
     double simulatedSeconds = 0.0;  // 0 unless the level was won
-    double physicsSeconds = 0.0;    // wall time inside the physics steps
-    int physicsSteps = 0;
+    std::vector<double> stepSeconds;  // each physics step's time
 };
 
 AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup = {});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/AutoplayRun.h"
-#include "bench/CpuClock.h"
+#include "bench/StepTiming.h"
 #include "content/Content.h"
 #include "content/bus/PassengerTemplates.h"
 #include "platform/core/Log.h"
@@ -94,28 +94,23 @@ void BuildRoad() {
     }
 }
 
-double Since(double start) { return bench::ThreadSeconds() - start; }
-
-// Plain Bullet over the recorded steps, the first (which builds the world)
-// left out as on our side; seconds per step.
-double ReplaySecondsPerStep(const PhysicsRecording& recording, int repeats) {
-    PhysicsReplay replay(recording);
-    double total = 0.0;
-    int steps = 0;
-    for (int r = 0; r < repeats; ++r) {
-        replay.Restart();
-        replay.StepOnce();
-        double start = bench::ThreadSeconds();
-        while (replay.StepOnce()) ++steps;
-        total += Since(start);
+// Plain Bullet over the recorded steps; each step's time.
+std::vector<double> ReplaySteps(PhysicsReplay& replay) {
+    replay.Restart();
+    std::vector<double> steps;
+    for (;;) {
+        double start = bench::NowSeconds();
+        if (!replay.StepOnce()) break;
+        steps.push_back(bench::NowSeconds() - start);
     }
-    return steps ? total / steps : 0.0;
+    return steps;
 }
 
-void ReportRatio(benchmark::State& state, double layer, double bullet) {
-    state.counters["layer_us"] = layer * 1e6;
-    state.counters["bullet_us"] = bullet * 1e6;
-    state.counters["ratio"] = bullet > 0.0 ? layer / bullet : 0.0;
+void ReportRatio(benchmark::State& state, const bench::BestSteps& layer, const bench::BestSteps& bullet) {
+    double ours = layer.MeanSeconds(), plain = bullet.MeanSeconds();
+    state.counters["layer_us"] = ours * 1e6;
+    state.counters["bullet_us"] = plain * 1e6;
+    state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
 }
 
 void DriveBus(GameObject& bus, float& z) {
@@ -125,8 +120,8 @@ void DriveBus(GameObject& bus, float& z) {
     bus.transform().SetPosition({0.f, 1.f, z});
 }
 
-// Seconds per step of our layer over steps 2..kRoadSteps; records them when asked.
-double RoadRun(PhysicsRecording* recording, int* objects, int* joints) {
+// Each step's time of our layer on the road; records the steps when asked.
+std::vector<double> RoadRun(PhysicsRecording* recording, int* objects, int* joints) {
     using S = PhysicsBenchScene;
     Engine engine;
     PhysicsSystem physics;
@@ -136,31 +131,30 @@ double RoadRun(PhysicsRecording* recording, int* objects, int* joints) {
     bus->AddComponent<BoxCollider>()->size = {2.f, 2.f, 5.f};
     bus->AddComponent<Rigidbody>()->SetKinematic(true);
     float z = 0.f;
-    DriveBus(*bus, z);
-    physics.Step(S::kStep);
-    double start = bench::ThreadSeconds();
-    for (int i = 1; i < S::kRoadSteps; ++i) {
+    std::vector<double> steps;
+    for (int i = 0; i < S::kRoadSteps; ++i) {
         DriveBus(*bus, z);
+        double start = bench::NowSeconds();
         physics.Step(S::kStep);
+        steps.push_back(bench::NowSeconds() - start);
     }
-    double seconds = Since(start) / (S::kRoadSteps - 1);
     if (objects) *objects = physics.worldObjectCount();
     if (joints) *joints = physics.jointCount();
     physics.Record(nullptr);
-    return seconds;
+    return steps;
 }
 
 void BM_PhysicsStepRoad(benchmark::State& state) {
     PhysicsRecording recording;
     RoadRun(&recording, nullptr, nullptr);
+    PhysicsReplay replay(recording);
     int objects = 0, joints = 0;
-    double layer = 0.0, bullet = 0.0;
+    bench::BestSteps layer, bullet;
     for (auto _ : state) {
-        layer += RoadRun(nullptr, &objects, &joints);
-        bullet += ReplaySecondsPerStep(recording, 1);
+        layer.Fold(RoadRun(nullptr, &objects, &joints));
+        bullet.Fold(ReplaySteps(replay));
     }
-    double n = static_cast<double>(state.iterations());
-    ReportRatio(state, layer / n, bullet / n);
+    ReportRatio(state, layer, bullet);
     state.counters["objects"] = objects;
     state.counters["joints"] = joints;
     state.counters["registered"] = PhysicsBenchScene::kRegistered;
@@ -175,18 +169,18 @@ void BM_PhysicsLevelOne(benchmark::State& state) {
     content::RegisterAll();
     PhysicsRecording recording;
     bench::PlayLevelOne([&recording](PhysicsSystem& physics) { physics.Record(&recording); });
-    double layer = 0.0, bullet = 0.0;
+    PhysicsReplay replay(recording);
+    bench::BestSteps layer, bullet;
     for (auto _ : state) {
         bench::AutoplayResult run = bench::PlayLevelOne();
-        if (run.simulatedSeconds <= 0.0 || run.physicsSteps == 0) {
-            state.SkipWithError("the autoplay did not win level 1");
+        if (run.simulatedSeconds <= 0.0 || run.stepSeconds.size() != recording.steps.size()) {
+            state.SkipWithError("the autoplay did not win level 1 the same way");
             break;
         }
-        layer += run.physicsSeconds / run.physicsSteps;
-        bullet += ReplaySecondsPerStep(recording, 1);
+        layer.Fold(run.stepSeconds);
+        bullet.Fold(ReplaySteps(replay));
     }
-    double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    ReportRatio(state, layer / n, bullet / n);
+    ReportRatio(state, layer, bullet);
     state.counters["steps"] = static_cast<double>(recording.steps.size());
     Resources::Clear();
     Log::SetSinkEnabled(true);
@@ -195,7 +189,7 @@ BENCHMARK(BM_PhysicsLevelOne)->Unit(benchmark::kMillisecond);
 
 // 100 visitors walking, each with its passenger ragdoll held (kinematic,
 // colliders off). "walk_us" is moving all 100 for one step, the plain part;
-// "physics_us" the physics step after it (this thread's CPU time).
+// "physics_us" the physics step after it.
 void BM_VisitorsWalking(benchmark::State& state) {
     using S = PhysicsBenchScene;
     Log::SetSinkEnabled(false);
@@ -213,22 +207,21 @@ void BM_VisitorsWalking(benchmark::State& state) {
             visitors.push_back(v);
         }
         physics.Step(S::kStep);
-        double clock = bench::ClockPairSeconds();
         double walk = 0.0, step = 0.0;
         float t = 0.f;
         for (auto _ : state) {
             t += S::kStep;
-            double start = bench::ThreadSeconds();
+            double start = bench::NowSeconds();
             for (size_t i = 0; i < visitors.size(); ++i) {
                 Transform& tr = visitors[i]->transform();
                 tr.SetPosition(tr.position() + Vector3(0.f, 0.f, S::kWalkSpeed * S::kStep));
                 tr.SetRotation(AngleAxis(t + static_cast<float>(i), Vec3::up));
             }
-            double mid = bench::ThreadSeconds();
+            double mid = bench::NowSeconds();
             physics.Step(S::kStep);
-            double end = bench::ThreadSeconds();
-            walk += mid - start - clock / 2;
-            step += end - mid - clock / 2;
+            double end = bench::NowSeconds();
+            walk += mid - start;
+            step += end - mid;
         }
         double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["walk_us"] = walk / n * 1e6;
