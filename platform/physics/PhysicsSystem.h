@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsRecording.h"
 
 namespace platform {
 
@@ -57,12 +58,18 @@ public:
     void ForgetCollider(uint64_t id);
     void ForgetBody(uint64_t id);
     void ForgetJoint(uint64_t id);
+    // A body switched between kinematic and dynamic.
+    void BodyChanged(uint64_t id);
 
     // Queries behind Physics::.
     std::vector<Collider*> Overlap(const ColliderShape& shape, const Vector3& position, const Quaternion& rotation,
                                    uint32_t layerMask, bool includeTriggers);
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* hit,
                  uint32_t layerMask, bool includeTriggers);
+
+    // Benchmarks: notes what each step hands to Bullet (PhysicsReplay steps it
+    // again in plain Bullet); nullptr stops.
+    void Record(PhysicsRecording* recording);
 
     // Inspection for tests and tools.
     int stepCount() const;
