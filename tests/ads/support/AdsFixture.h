@@ -16,9 +16,11 @@
 
 namespace game::test {
 
-class AdsTest : public GameTest {
-protected:
-    AdsTest() {
+// The ads side of a test: fresh process-wide ads state, a scripted network
+// in lockstep with the frames and the frame-driven ads system.
+class AdsRig {
+public:
+    explicit AdsRig(platform::Engine& engine) {
         AdsContr::ResetStatics();
         ThreadedCallbackManager::ClearForTests();
         ZorbAdsBase::ForgetSetting();
@@ -27,19 +29,16 @@ protected:
         Tavrix::ResetForTests();
         network = std::make_shared<platform::AdNetwork>(platform::AdScript::TestAds(-1.f));
         platform::MobileAds::Set(network);
-        system = std::make_unique<platform::AdsSystem>(*engine);
+        system = std::make_unique<platform::AdsSystem>(engine);
     }
-    ~AdsTest() override {
+    ~AdsRig() {
         system.reset();
-        engine.reset();
         platform::MobileAds::Set(nullptr);
         ThreadedCallbackManager::ClearForTests();
         platform::RemoteConfig::ResetForTests();
         ZorbAdsBase::ForgetSetting();
         AdsContr::ResetStatics();
     }
-
-    platform::FormatScript& Script(platform::AdFormat f) { return network->script()[f]; }
 
     // Settings, a dispatcher and a controller, as the start-up scene has them.
     AdsContr* MakeController(bool withDispatcher = true) {
@@ -54,6 +53,20 @@ protected:
         }
         return platform::GameObject::Create("AdsContr")->AddComponent<AdsContr>();
     }
+
+    std::shared_ptr<platform::AdNetwork> network;
+    std::unique_ptr<platform::AdsSystem> system;
+};
+
+class AdsTest : public GameTest {
+protected:
+    ~AdsTest() override {
+        rig.system.reset();
+        engine.reset();
+    }
+
+    platform::FormatScript& Script(platform::AdFormat f) { return network->script()[f]; }
+    AdsContr* MakeController(bool withDispatcher = true) { return rig.MakeController(withDispatcher); }
     // Until the SDK is up and every format has loaded once.
     AdsContr* ReadyController() {
         AdsContr* ads = MakeController();
@@ -74,8 +87,8 @@ protected:
         return n;
     }
 
-    std::shared_ptr<platform::AdNetwork> network;
-    std::unique_ptr<platform::AdsSystem> system;
+    AdsRig rig{*engine};
+    std::shared_ptr<platform::AdNetwork>& network = rig.network;
 };
 
 }  // namespace game::test
