@@ -51,6 +51,7 @@ const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
            "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
+           "            [--ads-script FILE] [--background-at S] [--foreground-at S]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -61,6 +62,8 @@ const char* Usage() {
            "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
            "  --screenshot-at S  window: take the screenshot at S seconds\n"
            "  --quit-at S      window: quit at S seconds\n"
+           "  --ads-script F   the simulated ads network follows file F (see docs/ads.md)\n"
+           "  --background-at S / --foreground-at S  the app leaves / returns at S seconds\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -115,6 +118,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
             o.screenshotPath = *v;
+        } else if (a == "--background-at" || a == "--foreground-at") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(a, *v, a == "--background-at" ? o.backgroundAt : o.foregroundAt, error)) return std::nullopt;
+        } else if (a == "--ads-script") {
+            const std::string* v = value("--ads-script");
+            if (!v) return std::nullopt;
+            o.adsScript = *v;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;

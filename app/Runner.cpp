@@ -20,6 +20,10 @@
 namespace app {
 namespace {
 
+struct AdsRun {
+    static constexpr float kCloseAfter = 6.f;  // seconds on screen
+};
+
 // 0 for a won level; a lost level or no outcome in time is a failed run.
 int AutoplayExitCode(const game::JourneyAutoplay& autoplay) {
     if (autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) return 0;
@@ -49,6 +53,9 @@ int RunHeadless(const Options& options) {
         platform::AudioSystem audio(sound);
         platform::NullRenderer renderer;
         platform::Engine engine;
+        // Test ads close on their own unless a player is there to close them.
+        AdsWiring ads(options, engine, AdsRun::kCloseAfter);
+        if (!ads.ok()) return 2;
         // After the engine, so it goes first and the colliders find no world.
         platform::PhysicsSystem physics;
         platform::Log::Info("headless run: " + std::to_string(options.seconds) + " s, seed " +

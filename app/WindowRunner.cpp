@@ -31,6 +31,10 @@
 namespace app {
 namespace {
 
+struct AdsRun {
+    static constexpr float kCloseAfter = 15.f;  // seconds on screen
+};
+
 using Clock = std::chrono::steady_clock;
 
 struct WindowRun {
@@ -153,6 +157,9 @@ std::optional<int> RunWindow(const Options& options) {
         sound.Open();  // no device: no sound, logged
         platform::AudioSystem audio(sound);
         platform::Engine engine;
+        // Test ads close on their own unless a player is there to close them.
+        AdsWiring ads(options, engine, AdsRun::kCloseAfter);
+        if (!ads.ok()) return 2;
         // After the engine, so it goes first and the colliders find no world.
         platform::PhysicsSystem physics;
         RunTimetable timetable(options);
