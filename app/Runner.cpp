@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
@@ -45,7 +46,9 @@ int RunHeadless(const Options& options) {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
         platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
                                                          : static_cast<platform::InputSource&>(input);
-        platform::UiInputFilter ui(finger);
+        // The ads take the touches that are theirs before the buttons and the game see them.
+        platform::AdsInputFilter adsFinger(finger);
+        platform::UiInputFilter ui(adsFinger);
         platform::InputSystem inputSystem(ui);
         // Output and system before the engine, so the engine's sources go first.
         platform::RecordingAudioOutput sound;

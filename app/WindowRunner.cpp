@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -151,7 +152,9 @@ std::optional<int> RunWindow(const Options& options) {
         platform::InputSource& finger = options.autoplay        ? static_cast<platform::InputSource&>(autoplay)
                                         : script.actionCount() ? static_cast<platform::InputSource&>(script)
                                                                : windowInput;
-        platform::UiInputFilter ui(finger);
+        // The ads take the touches that are theirs before the buttons and the game see them.
+        platform::AdsInputFilter adsFinger(finger);
+        platform::UiInputFilter ui(adsFinger);
         platform::InputSystem input(ui);
         platform::SdlAudioOutput sound;
         sound.Open();  // no device: no sound, logged
