@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdsContr.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/ColliderLogic.h"
@@ -116,6 +117,7 @@ int BusManager::RoadIdForLevel(int level) const {
 // ---- building a level ----
 
 void BusManager::CreatScene() {
+    AdsContr::ExitParkInterAds();
     // A level always starts moving, whatever froze the last one.
     JourneyState::isHalted = false;
     if (currentLine_ || currentBus_) {
@@ -370,6 +372,7 @@ void BusManager::ToggleSceneToPark() {
     GAMEManager* registry = JourneyLinks::Registry();
     if (game::Player* player = registry ? registry->Player() : nullptr) player->enableMove = true;
     if (NewProfile* profile = NewProfile::Instance()) profile->InPark(true);
+    AdsContr::ActiveParkTimer();  // the forced interstitial counts only in the park
     if (PlayGroup* parkHud = JourneyLinks::ParkHud()) parkHud->OpenOrCloseAll(true);
     if (game::Park* park = registry ? registry->Park() : nullptr) park->BeginPark();
 }
