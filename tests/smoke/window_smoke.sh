@@ -49,7 +49,8 @@ fi
 
 checks=(
   varied 4
-  colour road 555B66 300 1500 800 1900 0.5
+  colour road 555B66 300 1500 800 1740 0.5
+  colour test-banner 9AA0A8 20 1770 1060 1900 0.6
   colour grass 7CC96B 960 1000 1080 1300 0.5
   colour bus-side A63535 400 1030 680 1170 0.5
   colour money-plate FFFFFF 80 44 330 54 0.9
