@@ -93,7 +93,7 @@ AdsWiring::AdsWiring(const Options& options, platform::Engine& engine, float clo
         std::stringstream text;
         text << file.rdbuf();
         std::string error;
-        auto parsed = file ? platform::AdScript::Parse(text.str(), &error) : std::nullopt;
+        auto parsed = file ? platform::AdScript::Parse(text.str(), &error, script) : std::nullopt;
         if (!parsed) {
             platform::Log::Error("The ads script '" + options.adsScript + "' cannot be used: " +
                                  (error.empty() ? "no such file" : error));

@@ -88,8 +88,8 @@ std::vector<AdFormat> FormatsNamed(const std::string& name) {
 
 }  // namespace
 
-std::optional<AdScript> AdScript::Parse(const std::string& text, std::string* error) {
-    AdScript script = TestAds(-1.f);
+std::optional<AdScript> AdScript::Parse(const std::string& text, std::string* error, const AdScript& base) {
+    AdScript script = base;
     std::istringstream lines(text);
     std::string line;
     int number = 0;

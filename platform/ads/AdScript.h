@@ -48,9 +48,9 @@ struct AdScript {
     // seconds (below 0: only the player closes them).
     static AdScript TestAds(float closeAfter);
     // Lines of "format key value" (format: banner, interstitial, rewarded,
-    // app_open or all; '#' starts a comment). Unknown keys or bad values give
-    // none and an error naming the line.
-    static std::optional<AdScript> Parse(const std::string& text, std::string* error);
+    // app_open or all; '#' starts a comment) over the base script. Unknown
+    // keys or bad values give none and an error naming the line.
+    static std::optional<AdScript> Parse(const std::string& text, std::string* error, const AdScript& base = TestAds(-1.f));
 };
 
 }  // namespace platform
