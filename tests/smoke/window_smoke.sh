@@ -15,9 +15,9 @@ check=$2
 out=$3
 
 # Real time: the loading page needs 50 frames, so leave room for slow machines
-# and sanitizer builds.
-shot_at=${SMOKE_SHOT_AT:-13}
-quit_at=${SMOKE_QUIT_AT:-13.5}
+# and sanitizer builds (a loaded shared machine draws 15 fps or less).
+shot_at=${SMOKE_SHOT_AT:-20}
+quit_at=${SMOKE_QUIT_AT:-20.5}
 mkdir -p "$out"
 rm -f "$out/window.png" "$out/window.log"
 data=$(mktemp -d)
