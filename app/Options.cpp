@@ -94,6 +94,7 @@ const char* Usage() {
            "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
            "            [--screenshot-on TEXT FILE]...\n"
            "            [--window-size WxH]\n"
+           "            [--ads-script FILE] [--background-at S] [--foreground-at S]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -107,6 +108,8 @@ const char* Usage() {
            "  --screenshot-on TEXT F  window: save PNG file F a moment after the first log line\n"
            "               containing TEXT (may repeat); the run fails if one is never taken\n"
            "  --window-size WxH  window: open at W x H pixels (default 540x960)\n"
+           "  --ads-script F   the simulated ads network follows file F (see docs/ads.md)\n"
+           "  --background-at S / --foreground-at S  the app leaves / returns at S seconds\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -171,6 +174,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--window-size") {
             const std::string* v = value("--window-size");
             if (!v || !ParseWindowSize(*v, o, error)) return std::nullopt;
+        } else if (a == "--background-at" || a == "--foreground-at") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(a, *v, a == "--background-at" ? o.backgroundAt : o.foregroundAt, error)) return std::nullopt;
+        } else if (a == "--ads-script") {
+            const std::string* v = value("--ads-script");
+            if (!v) return std::nullopt;
+            o.adsScript = *v;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;

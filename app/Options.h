@@ -45,6 +45,11 @@ struct Options {
     // The headless run plays the bus journey through the pointer by itself
     // and ends when the level is won or lost.
     bool autoplay = false;
+    // The simulated ads network: a script file (empty: test ads), and the
+    // moments the application itself goes to the background and returns.
+    std::string adsScript;
+    std::optional<float> backgroundAt;
+    std::optional<float> foregroundAt;
     bool help = false;
 };
 

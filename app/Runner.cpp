@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,10 @@
 
 namespace app {
 namespace {
+
+struct AdsRun {
+    static constexpr float kCloseAfter = 6.f;  // seconds on screen
+};
 
 // 0 for a won level; a lost level or no outcome in time is a failed run.
 int AutoplayExitCode(const game::JourneyAutoplay& autoplay) {
@@ -36,8 +41,12 @@ int RunHeadless(const Options& options) {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
         platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
                                                          : static_cast<platform::InputSource&>(input);
-        auto services = platform::ServiceStack::Headless({.finger = &finger, .buttonsClick = true, .logPlays = true});
+        auto services = platform::ServiceStack::Headless(
+            {.finger = &finger, .buttonsClick = true, .adTouches = true, .logPlays = true});
         platform::Engine& engine = services->engine();
+        // Test ads close on their own unless a player is there to close them.
+        AdsWiring ads(options, engine, AdsRun::kCloseAfter);
+        if (!ads.ok()) return 2;
         platform::Log::Info("headless run: " + SecondsText(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
         StartGame(*services);

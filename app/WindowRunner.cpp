@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -28,6 +29,10 @@
 
 namespace app {
 namespace {
+
+struct AdsRun {
+    static constexpr float kCloseAfter = 15.f;  // seconds on screen
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -190,12 +195,15 @@ std::optional<int> RunWindow(const Options& options) {
                                     : script.actionCount() ? static_cast<platform::InputSource*>(&script)
                                                            : nullptr;
     std::unique_ptr<platform::ServiceStack> services =
-        platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true});
+        platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true, .adTouches = true});
     if (!services) return std::nullopt;
     platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     WireStorage(options);
     platform::Engine& engine = services->engine();
     const platform::Renderer& renderer = *services->renderer();
+    // Test ads close on their own unless a player is there to close them.
+    auto ads = std::make_unique<AdsWiring>(options, engine, AdsRun::kCloseAfter);
+    if (!ads->ok()) return 2;
     RunTimetable timetable(options);
     StartGame(*services);
     platform::Log::Info("window run: " + window->videoDriver());
@@ -206,6 +214,7 @@ std::optional<int> RunWindow(const Options& options) {
     const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
     platform::Log::Info("window run ended: " + std::to_string(renderer.framesRendered()) + " frames, " +
                         std::to_string(static_cast<int>(renderer.framesRendered() / seconds)) + " fps");
+    ads.reset();
     services.reset();
     platform::Storage::Set(nullptr);
     return screenshotFailed ? 1 : 0;

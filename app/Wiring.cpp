@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "content/Content.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/MobileAds.h"
 #include "content/audio/AudioContent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
@@ -80,6 +85,50 @@ void StartGame(platform::ServiceStack& services) {
         audio->SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
     }
     platform::SceneManager::LoadScene(0);
+}
+
+AdsWiring::AdsWiring(const Options& options, platform::Engine& engine, float closeAfter)
+    : options_(options), engine_(engine) {
+    platform::AdScript script = platform::AdScript::TestAds(closeAfter);
+    if (!options.adsScript.empty()) {
+        std::ifstream file(options.adsScript);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        auto parsed = file ? platform::AdScript::Parse(text.str(), &error, script) : std::nullopt;
+        if (!parsed) {
+            platform::Log::Error("The ads script '" + options.adsScript + "' cannot be used: " +
+                                 (error.empty() ? "no such file" : error));
+            ok_ = false;
+        } else {
+            script = *parsed;
+        }
+    }
+    network_ = std::make_shared<platform::AdNetwork>(script, platform::AdNetwork::Mode::Lockstep);
+    network_->SetLineSink([](const std::string& line) { platform::Log::Info(line); });
+    platform::MobileAds::Set(network_);
+    system_ = std::make_unique<platform::AdsSystem>(engine);
+    engine_.AddSystem(this);
+}
+
+AdsWiring::~AdsWiring() {
+    engine_.RemoveSystem(this);
+    system_.reset();
+    platform::MobileAds::Set(nullptr);
+}
+
+void AdsWiring::BeginFrame() {
+    const double now = engine_.clock.unscaledTime;
+    if (options_.backgroundAt && !wentBackground_ && now >= *options_.backgroundAt) {
+        wentBackground_ = true;
+        network_->SetAppState(platform::AppState::Background);
+        engine_.SetApplicationPaused(true);
+    }
+    if (options_.foregroundAt && wentBackground_ && !cameBack_ && now >= *options_.foregroundAt) {
+        cameBack_ = true;
+        engine_.SetApplicationPaused(false);
+        network_->SetAppState(platform::AppState::Foreground);
+    }
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdsContr.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/ColliderLogic.h"
@@ -120,6 +121,7 @@ int BusManager::RoadIdForLevel(int level) const {
 // ---- building a level ----
 
 void BusManager::CreatScene() {
+    AdsContr::ExitParkInterAds();
     // A level always starts moving, whatever froze the last one.
     JourneyState::isHalted = false;
     if (currentLine_ || currentBus_) {
@@ -369,6 +371,7 @@ void BusManager::ToggleSceneToPark() {
     }
     if (game::Player* player = JourneyLinks::Player()) player->enableMove = true;
     if (NewProfile* profile = NewProfile::Instance()) profile->InPark(true);
+    AdsContr::ActiveParkTimer();  // the forced interstitial counts only in the park
     if (PlayGroup* parkHud = JourneyLinks::ParkHud()) parkHud->OpenOrCloseAll(true);
     if (game::Park* park = JourneyLinks::Park()) park->BeginPark();
 }

@@ -204,7 +204,7 @@ void JourneyAutoplay::Arrived(Bus& bus) {
     }
     if (outcome_ != Outcome::None) return;
     WinUIGroup* panels = JourneyLinks::EndPanels();
-    if (panels && Shown(panels->winUI)) {
+    if (panels && (Shown(panels->winUI) || Shown(panels->unlockBusUI))) {
         outcome_ = Outcome::Won;
         Say("level won");
     } else if (panels && Shown(panels->failUI)) {

@@ -1,5 +1,6 @@
 #include "park/Park.h"
 
+#include "ads/AdsContr.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
@@ -45,6 +46,7 @@ void Park::StartInPark() {
     }
     if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(false);
     if (PlayGroup* play = ParkLinks::ParkHud()) play->OpenOrCloseAll(true);
+    AdsContr::ActiveParkTimer();  // the forced interstitial counts only in the park
     platform::Log::Info("park: the game resumes in the park");
 }
 

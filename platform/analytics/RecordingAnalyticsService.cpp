@@ -101,4 +101,9 @@ void RecordingAnalyticsService::Reset() {
     sessionOpen_ = false;
 }
 
+void RecordingAnalyticsService::SubscribeAdImpressionRevenue(std::string_view adUnitId, const void* /*ad*/) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Add(Make(AnalyticsCall::AdRevenueSubscription, adUnitId));
+}
+
 }  // namespace platform

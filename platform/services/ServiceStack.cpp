@@ -1,5 +1,6 @@
 #include "platform/services/ServiceStack.h"
 
+#include "platform/ads/AdsInputFilter.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/audio/SdlAudioOutput.h"
@@ -48,6 +49,10 @@ std::unique_ptr<ServiceStack> ServiceStack::Window(SdlWindow& window, const Serv
 void ServiceStack::Build(const ServiceOptions& options, InputSource* defaultFinger) {
     if (options.input) {
         InputSource* finger = options.finger ? options.finger : defaultFinger;
+        if (options.adTouches) {
+            adTouches_ = std::make_unique<AdsInputFilter>(*finger);
+            finger = adTouches_.get();
+        }
         if (options.buttonsClick) {
             buttons_ = std::make_unique<UiInputFilter>(*finger);
             finger = buttons_.get();
@@ -82,6 +87,7 @@ ServiceStack::~ServiceStack() {
     ownEngine_.reset();
     input_.reset();
     buttons_.reset();
+    adTouches_.reset();
     audio_.reset();
     output_.reset();
     windowInput_.reset();

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class AdsInputFilter;
 class AudioOutput;
 class AudioSystem;
 class Engine;
@@ -34,6 +35,9 @@ struct ServiceOptions {
     InputSource* finger = nullptr;
     // Presses on buttons click them and never reach the game, as a finger's would.
     bool buttonsClick = false;
+    // The ads' banner and full-screen overlays take the touches that are theirs
+    // before the buttons and the game see them.
+    bool adTouches = false;
     bool input = true;
     bool physics = true;
     bool audio = true;
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ManualInput> hand_;
     std::unique_ptr<SdlInputSource> windowInput_;
+    std::unique_ptr<AdsInputFilter> adTouches_;
     std::unique_ptr<UiInputFilter> buttons_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<AudioOutput> output_;

@@ -136,7 +136,9 @@ TEST_F(LevelPlayTest, LevelOneIsWonWithItsPassengersOnBoardAndTheyBecomeVisitors
     EXPECT_EQ(report[3], "autoplay: arrived with " + std::to_string(boarded) + " passengers on board");
     EXPECT_EQ(report[4], "autoplay: level won");
 
-    EXPECT_TRUE(Panels()->winUI->activeSelf());
+    // A new profile is still filling the next bus picture: the unlock panel, not the plain one.
+    EXPECT_TRUE(Panels()->unlockBusUI->activeSelf());
+    EXPECT_FALSE(Panels()->winUI->activeSelf());
     EXPECT_FALSE(Panels()->failUI->activeSelf());
     EXPECT_EQ(sound.CountOf("win"), 1);
     EXPECT_EQ(sound.CountOf("checkIn"), boarded);

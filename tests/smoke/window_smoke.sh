@@ -70,7 +70,7 @@ failed=0
   colour title FFFFFF 140 820 940 960 0.15 || failed=1
 # The level start: the bus on its road (no grass under it), the HUD's labels.
 "$check" "$out/level.png" varied 4 \
-  colour road-under-bus 555B66 200 1300 880 1900 0.5 \
+  colour road-under-bus 555B66 200 1300 880 1740 0.5 \
   colour bus-side A63535 300 1000 700 1200 0.3 \
   colour money-plate FFFFFF 80 44 330 54 0.9 \
   colour bill-icon 3DBE5A 70 76 114 100 0.5 \
@@ -79,7 +79,9 @@ failed=0
   colour person-icon FFB52E 740 66 784 110 0.3 \
   colour people-text 1E2430 810 40 1040 136 0.02 || failed=1
 # At the check point: its pad (accent) and its white markings.
+# By then the test banner has loaded: a grey strip at the bottom.
 "$check" "$out/stop.png" \
+  colour test-banner 9AA0A8 20 1770 1060 1900 0.6 \
   colour pad FFB52E 0 500 1080 1300 0.1 \
   colour marking FFFFFF 0 500 1080 1300 0.02 || failed=1
 "$check" "$out/arrival.png" varied 4 || failed=1
