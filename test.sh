@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the ads and dispatcher
+# tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -17,4 +18,10 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
-echo "all tests passed (normal and sanitizer builds)"
+
+# The ads SDK calls back on its own thread: its tests and the dispatcher's run
+# under ThreadSanitizer too (one small target, not the whole game).
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TSAN=ON -DGAME_BENCH=OFF -DGAME_WERROR=$werror
+cmake --build build-tsan -j "$jobs" --target ads_tsan_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./build-tsan/tests/ads_tsan_tests --gtest_brief=1
+echo "all tests passed (normal, address/undefined and thread sanitizer builds)"

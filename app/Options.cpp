@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
@@ -13,14 +14,44 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
-// A point in the run's time: a number of seconds from 0.
-bool ParseSeconds(const std::string& name, const std::string& text, std::optional<float>& out, std::string* error) {
+// A point in the run's time, seconds from 0. NaN, infinities and absurd spans are refused: a run must end, and at a known frame.
+bool ParseSeconds(const std::string& name, const std::string& text, float& out, std::string* error) {
     float v = 0.f;
-    if (!ParseNumber(text, v) || !std::isfinite(v) || v < 0.f) {
-        if (error) *error = name + " takes a number of seconds, not '" + text + "'";
+    if (!ParseNumber(text, v) || !std::isfinite(v) || v < 0.f || v > OptionDefaults::kMaxSeconds) {
+        if (error) {
+            *error = name + " takes a number of seconds from 0 to " +
+                     std::to_string(static_cast<int>(OptionDefaults::kMaxSeconds)) + ", not '" + text + "'";
+        }
         return false;
     }
     out = v;
+    return true;
+}
+
+bool ParseSeconds(const std::string& name, const std::string& text, std::optional<float>& out, std::string* error) {
+    float v = 0.f;
+    if (!ParseSeconds(name, text, v, error)) return false;
+    out = v;
+    return true;
+}
+
+
+// "WIDTH x HEIGHT" in pixels, as "540x960".
+bool ParseWindowSize(const std::string& text, Options& o, std::string* error) {
+    const size_t x = text.find('x');
+    int w = 0, h = 0;
+    const bool ok = x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
+                    w >= OptionDefaults::kMinWindowSide && h >= OptionDefaults::kMinWindowSide &&
+                    w <= OptionDefaults::kMaxWindowSide && h <= OptionDefaults::kMaxWindowSide;
+    if (!ok) {
+        if (error) {
+            *error = "--window-size takes WIDTHxHEIGHT, each " + std::to_string(OptionDefaults::kMinWindowSide) + " to " +
+                     std::to_string(OptionDefaults::kMaxWindowSide) + " pixels, not '" + text + "'";
+        }
+        return false;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
     return true;
 }
 
@@ -45,12 +76,25 @@ bool CheckHold(const Options& o, std::string* error) {
     return true;
 }
 
+// A headless run has no picture to save and ends after --seconds; these
+// flags would be ignored there, so they are refused instead.
+bool CheckWindowOnly(const Options& o, std::string* error) {
+    if (!o.headless) return true;
+    const std::string flag = WindowOnlyFlag(o);
+    if (flag.empty()) return true;
+    if (error) *error = flag + " needs the window, and this run is headless; " + kNoScreenAdvice;
+    return false;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: game [--headless] [--seconds N] [--seed S] [--data-dir DIR]\n"
            "            [--hold-from S [--release-at S]] [--input-script FILE]\n"
            "            [--screenshot FILE] [--screenshot-at S] [--quit-at S] [--autoplay]\n"
+           "            [--screenshot-on TEXT FILE]...\n"
+           "            [--window-size WxH]\n"
+           "            [--ads-script FILE] [--background-at S] [--foreground-at S]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -61,6 +105,11 @@ const char* Usage() {
            "  --screenshot F   window: save the frame as PNG file F (at the end unless --screenshot-at)\n"
            "  --screenshot-at S  window: take the screenshot at S seconds\n"
            "  --quit-at S      window: quit at S seconds\n"
+           "  --screenshot-on TEXT F  window: save PNG file F a moment after the first log line\n"
+           "               containing TEXT (may repeat); the run fails if one is never taken\n"
+           "  --window-size WxH  window: open at W x H pixels (default 540x960)\n"
+           "  --ads-script F   the simulated ads network follows file F (see docs/ads.md)\n"
+           "  --background-at S / --foreground-at S  the app leaves / returns at S seconds\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -88,10 +137,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             secondsGiven = true;
             const std::string* v = value("--seconds");
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, o.seconds) || o.seconds < 0.f) {
-                if (error) *error = "--seconds takes a number of seconds, not '" + *v + "'";
-                return std::nullopt;
-            }
+            if (!ParseSeconds("--seconds", *v, o.seconds, error)) return std::nullopt;
         } else if (a == "--seed") {
             const std::string* v = value("--seed");
             if (!v) return std::nullopt;
@@ -115,6 +161,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
             o.screenshotPath = *v;
+        } else if (a == "--screenshot-on") {
+            const std::string* text = value("--screenshot-on");
+            if (!text) return std::nullopt;
+            const std::string* file = value("--screenshot-on");
+            if (!file) return std::nullopt;
+            if (text->empty() || file->empty()) {
+                if (error) *error = "--screenshot-on takes a text and a file, neither empty";
+                return std::nullopt;
+            }
+            o.eventShots.push_back({*text, *file});
+        } else if (a == "--window-size") {
+            const std::string* v = value("--window-size");
+            if (!v || !ParseWindowSize(*v, o, error)) return std::nullopt;
+        } else if (a == "--background-at" || a == "--foreground-at") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(a, *v, a == "--background-at" ? o.backgroundAt : o.foregroundAt, error)) return std::nullopt;
+        } else if (a == "--ads-script") {
+            const std::string* v = value("--ads-script");
+            if (!v) return std::nullopt;
+            o.adsScript = *v;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;
@@ -124,10 +191,37 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
-    if (!CheckHold(o, error) || !CheckAutoplay(o, error)) return std::nullopt;
+    if (!CheckHold(o, error) || !CheckAutoplay(o, error) || !CheckWindowOnly(o, error)) return std::nullopt;
     if (o.autoplay && !secondsGiven) o.seconds = OptionDefaults::kAutoplaySeconds;
     if (o.screenshotAt && o.screenshotPath.empty()) o.screenshotPath = "screenshot.png";
     return o;
+}
+
+std::string SecondsText(float seconds) {
+    // The shortest text that reads back as the same number: 300, 12.5, 0.1.
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) : std::string("?");
+}
+
+std::string WindowOnlyFlag(const Options& o) {
+    if (!o.screenshotPath.empty()) return "--screenshot";
+    if (!o.eventShots.empty()) return "--screenshot-on";
+    if (o.screenshotAt) return "--screenshot-at";
+    if (o.quitAt) return "--quit-at";
+    return {};
+}
+
+void ResolvePaths(Options& o, const std::filesystem::path& from) {
+    // Relative to the folder the user typed the command in, whatever the
+    // process's own folder is; the empty "use the default" stays empty.
+    auto resolve = [&](std::string& path) {
+        if (!path.empty() && std::filesystem::path(path).is_relative()) path = (from / path).lexically_normal().string();
+    };
+    resolve(o.screenshotPath);
+    for (EventShot& shot : o.eventShots) resolve(shot.path);
+    resolve(o.dataDir);
+    resolve(o.inputScript);
 }
 
 }  // namespace app

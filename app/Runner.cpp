@@ -3,22 +3,22 @@
 #include <string>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/render/NullRenderer.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace app {
 namespace {
+
+struct AdsRun {
+    static constexpr float kCloseAfter = 6.f;  // seconds on screen
+};
 
 // 0 for a won level; a lost level or no outcome in time is a failed run.
 int AutoplayExitCode(const game::JourneyAutoplay& autoplay) {
@@ -41,19 +41,15 @@ int RunHeadless(const Options& options) {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
         platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
                                                          : static_cast<platform::InputSource&>(input);
-        platform::UiInputFilter ui(finger);
-        platform::InputSystem inputSystem(ui);
-        // Output and system before the engine, so the engine's sources go first.
-        platform::RecordingAudioOutput sound;
-        sound.SetLogPlays(true);
-        platform::AudioSystem audio(sound);
-        platform::NullRenderer renderer;
-        platform::Engine engine;
-        // After the engine, so it goes first and the colliders find no world.
-        platform::PhysicsSystem physics;
-        platform::Log::Info("headless run: " + std::to_string(options.seconds) + " s, seed " +
+        auto services = platform::ServiceStack::Headless(
+            {.finger = &finger, .buttonsClick = true, .adTouches = true, .logPlays = true});
+        platform::Engine& engine = services->engine();
+        // Test ads close on their own unless a player is there to close them.
+        AdsWiring ads(options, engine, AdsRun::kCloseAfter);
+        if (!ads.ok()) return 2;
+        platform::Log::Info("headless run: " + SecondsText(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
-        StartGame(engine, audio, {&inputSystem, &physics, &audio, &renderer});
+        StartGame(*services);
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
                !(options.autoplay && autoplay.done())) {

@@ -5,31 +5,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Wiring.h"
+#include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/SdlAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace app {
 namespace {
+
+struct AdsRun {
+    static constexpr float kCloseAfter = 15.f;  // seconds on screen
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,27 +76,73 @@ private:
     double since_ = 0;
 };
 
-// The smoke test's timetable: a screenshot at a time (or at the end) and a quit time.
+// The smoke test's timetable: screenshots at a time, at the end or a moment
+// after a log line, and a quit time.
 class RunTimetable {
 public:
-    explicit RunTimetable(const Options& o) : options_(o) {}
+    explicit RunTimetable(const Options& o) : options_(o) {
+        for (const EventShot& shot : o.eventShots) pending_.emplace_back(shot);
+        if (!pending_.empty()) hook_ = platform::Log::AddHook([this](const std::string& text, const std::string&,
+                                                                     platform::LogType) { Heard(text); });
+    }
+    ~RunTimetable() {
+        if (hook_) platform::Log::RemoveHook(hook_);
+    }
+    RunTimetable(const RunTimetable&) = delete;
+    RunTimetable& operator=(const RunTimetable&) = delete;
+
     void AfterFrame(double now, const platform::Renderer& renderer) {
-        if (options_.screenshotAt && !shot_ && now >= *options_.screenshotAt) Shoot(renderer);
+        if (options_.screenshotAt && !shot_ && now >= *options_.screenshotAt) ShootTheOne(renderer);
+        for (PendingShot& p : pending_) {
+            if (p.heard && !p.due) p.due = now + OptionDefaults::kEventShotDelaySeconds;
+            if (p.due && !p.taken && now >= *p.due) {
+                p.taken = true;
+                Shoot(p.shot.path, renderer);
+            }
+        }
         if (options_.quitAt && now >= *options_.quitAt) platform::Application::Quit();
     }
     void AtEnd(const platform::Renderer& renderer) {
-        if (!options_.screenshotPath.empty() && !shot_) Shoot(renderer);
+        if (!options_.screenshotPath.empty() && !shot_) ShootTheOne(renderer);
+        for (const PendingShot& p : pending_) {
+            if (p.taken) continue;
+            platform::Log::Error("screenshot " + p.shot.path + " not taken: no log line said '" + p.shot.text + "'");
+            failed_ = true;
+        }
     }
+    // A screenshot asked for and not written fails the run.
+    bool failed() const { return failed_; }
 
 private:
-    void Shoot(const platform::Renderer& renderer) {
+    struct PendingShot {
+        explicit PendingShot(EventShot s) : shot(std::move(s)) {}
+        EventShot shot;
+        bool heard = false;
+        std::optional<double> due;
+        bool taken = false;
+    };
+    // Runs inside the log: only marks, never logs.
+    void Heard(const std::string& text) {
+        for (PendingShot& p : pending_) {
+            if (!p.heard && text.find(p.shot.text) != std::string::npos) p.heard = true;
+        }
+    }
+    void ShootTheOne(const platform::Renderer& renderer) {
         shot_ = true;
-        if (platform::Screenshot::CaptureLastFrame(options_.screenshotPath, &renderer)) {
-            platform::Log::Info("screenshot saved to " + options_.screenshotPath);
+        Shoot(options_.screenshotPath, renderer);
+    }
+    void Shoot(const std::string& path, const platform::Renderer& renderer) {
+        if (platform::Screenshot::CaptureLastFrame(path, &renderer)) {
+            platform::Log::Info("screenshot saved to " + path);
+        } else {
+            failed_ = true;
         }
     }
     const Options& options_;
+    std::vector<PendingShot> pending_;
+    int hook_ = 0;
     bool shot_ = false;
+    bool failed_ = false;
 };
 
 // With a script the window still needs its events pumped (closing, Escape).
@@ -128,46 +177,47 @@ std::optional<int> RunWindow(const Options& options) {
     platform::WindowSettings settings;
     settings.title = WindowRun::kTitle;
     settings.allowOffscreen = OffscreenRequested();
+    if (options.windowWidth > 0 && options.windowHeight > 0) {
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+    }
     std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::Open(settings);
     if (!window) return std::nullopt;
-    auto renderer = std::make_unique<platform::GlRenderer>(*window);
-    if (!renderer->ok()) return std::nullopt;
 
     WireLog();
     platform::Random::InitState(options.seed);
-    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
-    WireStorage(options);
     game::JourneyAutoplay autoplay;
-    {
-        platform::SdlInputSource windowInput(window.get());
-        // The finger: the autoplay, a script, or the mouse and touch screen.
-        platform::InputSource& finger = options.autoplay        ? static_cast<platform::InputSource&>(autoplay)
-                                        : script.actionCount() ? static_cast<platform::InputSource&>(script)
-                                                               : windowInput;
-        platform::UiInputFilter ui(finger);
-        platform::InputSystem input(ui);
-        platform::SdlAudioOutput sound;
-        sound.Open();  // no device: no sound, logged
-        platform::AudioSystem audio(sound);
-        platform::Engine engine;
-        // After the engine, so it goes first and the colliders find no world.
-        platform::PhysicsSystem physics;
-        RunTimetable timetable(options);
-        StartGame(engine, audio, {&input, &physics, &audio, renderer.get()});
-        platform::Log::Info("window run: " + window->videoDriver());
-        FrameLoop(engine, *window, windowInput, scripted, *renderer, timetable);
-        timetable.AtEnd(*renderer);
-        engine.NotifyQuit();
-        const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
-        platform::Log::Info("window run ended: " + std::to_string(renderer->framesRendered()) + " frames, " +
-                            std::to_string(static_cast<int>(renderer->framesRendered() / seconds)) + " fps");
-    }
-    renderer.reset();
+    // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
+    platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
+                                    : script.actionCount() ? static_cast<platform::InputSource*>(&script)
+                                                           : nullptr;
+    std::unique_ptr<platform::ServiceStack> services =
+        platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true, .adTouches = true});
+    if (!services) return std::nullopt;
+    platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
+    WireStorage(options);
+    platform::Engine& engine = services->engine();
+    const platform::Renderer& renderer = *services->renderer();
+    // Test ads close on their own unless a player is there to close them.
+    auto ads = std::make_unique<AdsWiring>(options, engine, AdsRun::kCloseAfter);
+    if (!ads->ok()) return 2;
+    RunTimetable timetable(options);
+    StartGame(*services);
+    platform::Log::Info("window run: " + window->videoDriver());
+    FrameLoop(engine, *window, *services->windowInput(), scripted, renderer, timetable);
+    timetable.AtEnd(renderer);
+    const bool screenshotFailed = timetable.failed();
+    engine.NotifyQuit();
+    const double seconds = std::max(engine.clock.unscaledTime, 1e-3);
+    platform::Log::Info("window run ended: " + std::to_string(renderer.framesRendered()) + " frames, " +
+                        std::to_string(static_cast<int>(renderer.framesRendered() / seconds)) + " fps");
+    ads.reset();
+    services.reset();
     platform::Storage::Set(nullptr);
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace app

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "content/Content.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/MobileAds.h"
 #include "content/audio/AudioContent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/DefaultDataDir.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 #include "platform/storage/Storage.h"
@@ -63,7 +69,8 @@ bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
         return false;
     }
     if (options.holdFrom) {
-        double release = options.releaseAt ? *options.releaseAt : options.seconds + options.frameSeconds;
+        // No release: held until the run ends, whichever way it ends.
+        const double release = options.releaseAt ? *options.releaseAt : std::numeric_limits<double>::max();
         input.AddHold(*options.holdFrom, std::max<double>(release, *options.holdFrom));
     }
     if (input.actionCount() > 0) {
@@ -72,12 +79,56 @@ bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
     return true;
 }
 
-void StartGame(platform::Engine& engine, platform::AudioSystem& audio,
-               std::initializer_list<platform::EngineSystem*> systems) {
+void StartGame(platform::ServiceStack& services) {
     content::RegisterAll();
-    audio.SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
-    for (platform::EngineSystem* s : systems) engine.AddSystem(s);
+    if (platform::AudioSystem* audio = services.audio()) {
+        audio->SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));
+    }
     platform::SceneManager::LoadScene(0);
+}
+
+AdsWiring::AdsWiring(const Options& options, platform::Engine& engine, float closeAfter)
+    : options_(options), engine_(engine) {
+    platform::AdScript script = platform::AdScript::TestAds(closeAfter);
+    if (!options.adsScript.empty()) {
+        std::ifstream file(options.adsScript);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        auto parsed = file ? platform::AdScript::Parse(text.str(), &error, script) : std::nullopt;
+        if (!parsed) {
+            platform::Log::Error("The ads script '" + options.adsScript + "' cannot be used: " +
+                                 (error.empty() ? "no such file" : error));
+            ok_ = false;
+        } else {
+            script = *parsed;
+        }
+    }
+    network_ = std::make_shared<platform::AdNetwork>(script, platform::AdNetwork::Mode::Lockstep);
+    network_->SetLineSink([](const std::string& line) { platform::Log::Info(line); });
+    platform::MobileAds::Set(network_);
+    system_ = std::make_unique<platform::AdsSystem>(engine);
+    engine_.AddSystem(this);
+}
+
+AdsWiring::~AdsWiring() {
+    engine_.RemoveSystem(this);
+    system_.reset();
+    platform::MobileAds::Set(nullptr);
+}
+
+void AdsWiring::BeginFrame() {
+    const double now = engine_.clock.unscaledTime;
+    if (options_.backgroundAt && !wentBackground_ && now >= *options_.backgroundAt) {
+        wentBackground_ = true;
+        network_->SetAppState(platform::AppState::Background);
+        engine_.SetApplicationPaused(true);
+    }
+    if (options_.foregroundAt && wentBackground_ && !cameBack_ && now >= *options_.foregroundAt) {
+        cameBack_ = true;
+        engine_.SetApplicationPaused(false);
+        network_->SetAppState(platform::AppState::Foreground);
+    }
 }
 
 }  // namespace app

@@ -1,16 +1,17 @@
 #pragma once
 // What the headless and the window runs wire the same way: the log lines,
 // the profile store, the scripted finger, and the game's content with the
-// engine systems in the order they run.
-#include <initializer_list>
+// engine's services and the simulated ads network.
+#include <memory>
 
 #include "app/Options.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
-class AudioSystem;
-class Engine;
-class EngineSystem;
+class AdNetwork;
+class AdsSystem;
 class ScriptedInput;
+class ServiceStack;
 }  // namespace platform
 
 namespace app {
@@ -24,8 +25,30 @@ void WireLog();
 void WireStorage(const Options& options);
 // The script file and the one hold of the options; false when the script has errors.
 bool WireScriptedInput(const Options& options, platform::ScriptedInput& input);
-// Registers the content, sets the mixer, adds the systems and loads the first scene.
-void StartGame(platform::Engine& engine, platform::AudioSystem& audio,
-               std::initializer_list<platform::EngineSystem*> systems);
+// The simulated ads network of the run: the options' script or test ads
+// (closing on their own after closeAfter seconds; below 0 only the player
+// closes them), one "ads:" line per load, show, reward and close, and the
+// application's own trips to the background. Made before StartGame.
+class AdsWiring : public platform::EngineSystem {
+public:
+    AdsWiring(const Options& options, platform::Engine& engine, float closeAfter);
+    ~AdsWiring();
+    // False when the script has errors.
+    bool ok() const { return ok_; }
+    // Each frame, also while paused: the background and foreground moments of the options.
+    void BeginFrame() override;
+
+private:
+    const Options& options_;
+    platform::Engine& engine_;
+    std::shared_ptr<platform::AdNetwork> network_;
+    std::unique_ptr<platform::AdsSystem> system_;
+    bool ok_ = true;
+    bool wentBackground_ = false;
+    bool cameBack_ = false;
+};
+
+// Registers the content, sets the mixer and loads the first scene.
+void StartGame(platform::ServiceStack& services);
 
 }  // namespace app

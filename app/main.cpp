@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/Options.h"
@@ -18,10 +20,17 @@ int main(int argc, char** argv) {
         std::printf("%s", app::Usage());
         return 0;
     }
+    std::error_code ec;
+    app::ResolvePaths(*options, std::filesystem::current_path(ec));
     if (!options->headless) {
         if (auto code = app::RunWindow(*options)) return *code;
-        std::fprintf(stderr, "no display or no OpenGL 3.3; running headless\n");
-        if (!options->screenshotPath.empty()) std::fprintf(stderr, "(no screenshot without the window)\n");
+        const std::string flag = app::WindowOnlyFlag(*options);
+        if (!flag.empty()) {
+            std::fprintf(stderr, "%s needs the window, which cannot open here (see above); %s\n", flag.c_str(),
+                         app::kNoScreenAdvice);
+            return 2;
+        }
+        std::fprintf(stderr, "running headless: the window cannot open here (see above)\n");
     }
     return app::RunHeadless(*options);
 }

@@ -7,60 +7,16 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <memory>
-
-#include "bus_journey/JourneyAutoplay.h"
-#include "bus_journey/JourneyState.h"
+#include "bench/AutoplayRun.h"
 #include "content/Content.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioOutput.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/storage/MemoryKeyValueStore.h"
-#include "platform/storage/Storage.h"
-#include "platform/ui/UiInputFilter.h"
 
 namespace {
 
 struct AutoplaySettings {
-    static constexpr float kFrame = 1.f / 60.f;  // the headless runner's frame
-    static constexpr float kMaxSeconds = 300.f;
-    static constexpr uint32_t kSeed = 1;
     static constexpr double kKiBPerMiB = 1024.0;
 };
-
-// Simulated seconds from the start-up scene to the win; 0 for any other end.
-double PlayLevelOne() {
-    platform::Storage::Set(std::make_unique<platform::MemoryKeyValueStore>());
-    platform::Random::InitState(AutoplaySettings::kSeed);
-    game::JourneyState::isHalted = false;
-    game::JourneyAutoplay autoplay;
-    platform::UiInputFilter ui(autoplay);
-    platform::InputSystem input(ui);
-    platform::RecordingAudioOutput sound;
-    platform::AudioSystem audio(sound);
-    platform::NullRenderer renderer;
-    double simulated = 0.0;
-    {
-        platform::Engine engine;
-        platform::PhysicsSystem physics;
-        for (platform::EngineSystem* s : {static_cast<platform::EngineSystem*>(&input), static_cast<platform::EngineSystem*>(&physics),
-                                          static_cast<platform::EngineSystem*>(&audio), static_cast<platform::EngineSystem*>(&renderer)}) {
-            engine.AddSystem(s);
-        }
-        platform::SceneManager::LoadScene(0);
-        bool ended = engine.RunUntil([&] { return autoplay.done(); }, AutoplaySettings::kMaxSeconds, AutoplaySettings::kFrame);
-        if (ended && autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) simulated = engine.clock.unscaledTime;
-    }
-    platform::Storage::Set(nullptr);
-    return simulated;
-}
 
 double PeakMiB() {
     rusage usage{};
@@ -75,7 +31,7 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
     double simulated = 0.0;
     double perPlay = 0.0;
     for (auto _ : state) {
-        perPlay = PlayLevelOne();
+        perPlay = bench::PlayLevelOne().simulatedSeconds;
         if (perPlay <= 0.0) {
             state.SkipWithError("the autoplay did not win level 1");
             break;

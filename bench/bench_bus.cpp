@@ -18,9 +18,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsSystem.h"
+#include "platform/services/ServiceStack.h"
 
 namespace {
 
@@ -34,14 +33,8 @@ struct DriveSettings {
 // Simulated seconds to drive one level; 0 if the bus never arrived.
 double DriveOneLevel(bool withPhysics) {
     platform::ScriptedInput script;
-    platform::InputSystem input(script);
-    platform::Engine engine;
-    engine.AddSystem(&input);
-    std::unique_ptr<platform::PhysicsSystem> physics;
-    if (withPhysics) {
-        physics = std::make_unique<platform::PhysicsSystem>();
-        engine.AddSystem(physics.get());
-    }
+    auto services = platform::ServiceStack::Headless({.finger = &script, .physics = withPhysics, .audio = false, .render = false});
+    platform::Engine& engine = services->engine();
     game::JourneyState::isHalted = false;
     platform::GameObject::Create("GAMEManager")->AddComponent<game::GAMEManager>();
     content::bus::BuildJourneyObjects();
@@ -57,8 +50,6 @@ double DriveOneLevel(bool withPhysics) {
         },
         DriveSettings::kMaxSeconds, DriveSettings::kFrame);
     double simulated = engine.clock.unscaledTime - start;
-    if (physics) engine.RemoveSystem(physics.get());
-    engine.RemoveSystem(&input);
     return arrived ? simulated : 0.0;
 }
 

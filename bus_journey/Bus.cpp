@@ -5,8 +5,10 @@
 
 #include "bus_journey/BusManager.h"
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "bus_journey/JourneyState.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/NewSoundManager.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
@@ -37,27 +39,25 @@ struct BusLog {
     static constexpr const char* kAllArrived = "level: won, the last passenger reached the park";
 };
 
-constexpr const char* kPassengerPool = "Peoples";
 
 }  // namespace
 
 void Bus::OnCreate() { Instance = this; }
 
 void Bus::OnStart() {
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Park* park = registry ? registry->Park() : nullptr) EndPoint = park->downNode;
+    if (game::Park* park = JourneyLinks::Park()) EndPoint = park->downNode;
     FindParts();
 }
 
 void Bus::FindParts() {
     headPoint = transform().childCount() > 0 ? transform().GetChild(0)->gameObject() : nullptr;
-    platform::Transform* body = transform().Find(Constants::kBodyName);
+    platform::Transform* body = transform().Find(JourneyNames::kBusBody);
     if (!body) {
         platform::Log::Warning(BusLog::kNoBody);
         return;
     }
-    if (platform::Transform* t = body->Find(Constants::kSeatsName)) seats = t->gameObject();
-    if (platform::Transform* t = body->Find(Constants::kDoorName)) door = t->gameObject();
+    if (platform::Transform* t = body->Find(JourneyNames::kSeats)) seats = t->gameObject();
+    if (platform::Transform* t = body->Find(JourneyNames::kDoor)) door = t->gameObject();
     if (body->childCount() > 0) model = body->GetChild(0)->gameObject();
 }
 
@@ -235,7 +235,7 @@ void Bus::Arrive() {
     platform::Log::Info(BusLog::kArrivedWith + std::to_string(seated));
     platform::Tweens::Scale(transform(), Constants::kArrivalScale, Constants::kArrivalScaleTime);
     if (auto* animator = gameObject()->GetComponentInChildren<platform::Animator>()) {
-        animator->SetBool(Constants::kDoorOpen, true);
+        animator->SetBool(JourneyNames::kDoorOpen, true);
     }
     isUnloading = true;
     UnloadPassengers(ArrivalReport());
@@ -280,8 +280,7 @@ void Bus::OnPassengerArrived(platform::Transform* passenger) {
     if (!passenger) return;
     platform::GameObject& arrived = *passenger->gameObject();
     if (auto* walker = arrived.GetComponent<PeopleControl>()) walker->SetEnabled(false);
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Park* park = registry ? registry->Park() : nullptr) park->GetPeople(arrived.GetComponent<Tourist>());
+    if (game::Park* park = JourneyLinks::Park()) park->GetPeople(arrived.GetComponent<Tourist>());
     platform::GameObject* seatArea = seats.get();
     if (seatArea && seatArea->transform().childCount() > 0) return;
     WinLevel();
@@ -294,10 +293,9 @@ void Bus::WinLevel() {
     if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseReset(false);
     if (WinUIGroup* panels = JourneyLinks::EndPanels()) panels->OpenOrCloseWin(true);
     if (NewSoundManager* sounds = NewSoundManager::Instance()) {
-        sounds->PlayAudioSFX(Constants::kWinSound, Constants::kWinVolume);
+        sounds->PlayAudioSFX(SoundNames::win, Constants::kWinVolume);
     }
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(false);
+    if (BusManager* builder = JourneyLinks::Builder()) builder->OpenOrCloseAudioSource(false);
 }
 
 // ---- destruction ----
@@ -317,9 +315,9 @@ void Bus::ReturnLostPassengers() {
         if (!passenger || passenger->IsDestroyed()) continue;
         passenger->SetActive(false);
         if (!pools) continue;
-        auto* pool = pools->FindPool<platform::Transform>(kPassengerPool);
+        auto* pool = pools->FindPool<platform::Transform>(JourneyNames::kPassengerPool);
         if (pool && !pool->Contains(&passenger->transform())) {
-            pools->ReturnToParent<platform::Transform>(kPassengerPool, &passenger->transform());
+            pools->ReturnToParent<platform::Transform>(JourneyNames::kPassengerPool, &passenger->transform());
         }
     }
     lostPassengers.clear();

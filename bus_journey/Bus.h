@@ -37,15 +37,10 @@ public:
         static constexpr int kPointerButton = 0;
         static constexpr float kDirectionEpsilon = 0.00001f;
         static constexpr float kReviveBannerTimeout = 4.f;
-        static constexpr const char* kBodyName = "Bus";
-        static constexpr const char* kSeatsName = "Sits";
-        static constexpr const char* kDoorName = "door";
         static constexpr const char* kStartTimeKey = "LevelStartTime";
         static constexpr float kArrivalScale = 1.f;      // the bus's own scale, every axis
         static constexpr float kArrivalScaleTime = 1.f;
         static constexpr float kWinVolume = 1.f;
-        static constexpr const char* kWinSound = "win";
-        static constexpr const char* kDoorOpen = "isOpen";
     };
 
     // The most recently created bus; none once it is gone. Read it through get().

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/AdsContr.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/ColliderLogic.h"
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "bus_journey/JourneyState.h"
 #include "bus_journey/PeopleControl.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/MusicSwitch.h"
 #include "foundation/NewProfile.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/BusGroup.h"
@@ -48,6 +52,7 @@ struct BuilderLog {
 };
 
 std::string PathOf(const char* folder, int id) { return std::string(folder) + std::to_string(id); }
+std::string EffectPath(const char* name) { return FoundationNames::InFolder(FoundationNames::kEffectFolder, name); }
 
 }  // namespace
 
@@ -94,12 +99,12 @@ void BusManager::InitializeOnce() {
     isInitialized = true;
     if (!audioSource) audioSource = gameObject()->GetComponent<platform::AudioSource>();
     ObjectPoolManager* pools = JourneyLinks::Pools();
-    if (pools && !pools->FindPool<platform::Transform>(Names::kPool)) {
-        pools->CreateObjectPool<platform::Transform>(Names::kPool);
+    if (pools && !pools->FindPool<platform::Transform>(JourneyNames::kPassengerPool)) {
+        pools->CreateObjectPool<platform::Transform>(JourneyNames::kPassengerPool);
     }
-    phiz[PhizType::angry] = platform::Resources::LoadPrefab(Names::kAngry);
-    phiz[PhizType::angryscream] = platform::Resources::LoadPrefab(Names::kAngryScream);
-    phiz[PhizType::yawn] = platform::Resources::LoadPrefab(Names::kYawn);
+    phiz[PhizType::angry] = platform::Resources::LoadPrefab(EffectPath(JourneyNames::kEmojiAngry));
+    phiz[PhizType::angryscream] = platform::Resources::LoadPrefab(EffectPath(JourneyNames::kEmojiAngryScream));
+    phiz[PhizType::yawn] = platform::Resources::LoadPrefab(EffectPath(JourneyNames::kEmojiYawn));
 }
 
 int BusManager::RoadIdForLevel(int level) const {
@@ -116,6 +121,7 @@ int BusManager::RoadIdForLevel(int level) const {
 // ---- building a level ----
 
 void BusManager::CreatScene() {
+    AdsContr::ExitParkInterAds();
     // A level always starts moving, whatever froze the last one.
     JourneyState::isHalted = false;
     if (currentLine_ || currentBus_) {
@@ -139,21 +145,21 @@ void BusManager::CreatScene() {
 // The road's own container first, so a road still being removed cannot be filled.
 platform::GameObject* BusManager::CheckPointContainer() const {
     platform::GameObject* road = currentLine_.get();
-    platform::Transform* own = road ? road->transform().Find(Names::kCheckPoints) : nullptr;
+    platform::Transform* own = road ? road->transform().Find(JourneyNames::kCheckPoints) : nullptr;
     if (own && own->gameObject()->activeInHierarchy()) return own->gameObject();
-    return platform::GameObject::Find(Names::kCheckPoints);
+    return platform::GameObject::Find(JourneyNames::kCheckPoints);
 }
 
 void BusManager::PlaceRoad() {
     int roadId = RoadIdForLevel(Level());
-    auto road = platform::Resources::LoadPrefab(PathOf(Names::kRoadPath, roadId));
+    auto road = platform::Resources::LoadPrefab(PathOf(JourneyNames::kRoadFolder, roadId));
     if (!road) {
         platform::Log::Error(BuilderLog::kNoRoad + std::to_string(roadId));
         return;
     }
     platform::GameObject* line = platform::Instantiate(road);
     currentLine_ = line;
-    platform::Transform* finish = line->transform().Find(Names::kFinish);
+    platform::Transform* finish = line->transform().Find(JourneyNames::kFinish);
     platform::GameObject* map = mapCreatePos.get();
     if (!finish) platform::Log::Warning(BuilderLog::kNoFinish);
     if (!map) platform::Log::Warning(BuilderLog::kNoMapPos);
@@ -163,15 +169,15 @@ void BusManager::PlaceRoad() {
 
 platform::LineRenderer* BusManager::RoadLine() const {
     platform::GameObject* road = currentLine_.get();
-    platform::Transform* path = road ? road->transform().Find(Names::kPathLine) : nullptr;
+    platform::Transform* path = road ? road->transform().Find(JourneyNames::kPathLine) : nullptr;
     return path ? path->gameObject()->GetComponent<platform::LineRenderer>() : nullptr;
 }
 
 std::shared_ptr<platform::Prefab> BusManager::BusTemplate() const {
     int model = busModel();
-    if (auto stored = platform::Resources::LoadPrefab(PathOf(Names::kBusPath, model))) return stored;
+    if (auto stored = platform::Resources::LoadPrefab(PathOf(JourneyNames::kBusFolder, model))) return stored;
     platform::Log::Warning(BuilderLog::kNoBusModel + std::to_string(model) + BuilderLog::kNoBusModelEnd);
-    return platform::Resources::LoadPrefab(PathOf(Names::kBusPath, Constants::kFallbackBusModel));
+    return platform::Resources::LoadPrefab(PathOf(JourneyNames::kBusFolder, Constants::kFallbackBusModel));
 }
 
 void BusManager::PlaceBus(int pointIndex) {
@@ -186,7 +192,7 @@ void BusManager::PlaceBus(int pointIndex) {
     Bus* bus = busObject->AddComponent<Bus>();
     if (!bus) return;
     if (platform::LineRenderer* line = RoadLine()) bus->Lines.push_back(line);
-    busObject->SetName(Names::kBus);
+    busObject->SetName(JourneyNames::kBus);
     bus->Init(pointIndex);
     if (Camera_Bus* camera = CameraBus()) camera->SetTarget(&busObject->transform());
 }
@@ -226,7 +232,7 @@ void BusManager::FillCheckPoint(platform::Transform& checkPoint) {
 
 platform::Transform* BusManager::CreatePassengerInstance() {
     int number = platform::Random::Range(Constants::kFirstPassengerTemplate, Constants::kLastPassengerTemplate + 1);
-    auto tpl = platform::Resources::LoadPrefab(PathOf(Names::kPassengerPath, number));
+    auto tpl = platform::Resources::LoadPrefab(PathOf(JourneyNames::kPassengerFolder, number));
     if (!tpl) {
         platform::Log::Error(BuilderLog::kNoPassenger + std::to_string(number));
         return nullptr;
@@ -241,7 +247,7 @@ PeopleControl* BusManager::TakeWaitingPassenger() {
         return nullptr;
     }
     platform::Transform* item =
-        pools->CustomGetT<platform::Transform>(Names::kPool, [this] { return CreatePassengerInstance(); });
+        pools->CustomGetT<platform::Transform>(JourneyNames::kPassengerPool, [this] { return CreatePassengerInstance(); });
     if (!item) return nullptr;
     platform::GameObject& passenger = *item->gameObject();
     PeopleControl* control = passenger.GetComponent<PeopleControl>();
@@ -338,13 +344,9 @@ platform::Routine BusManager::DestroyEmojiLater(platform::Handle<platform::GameO
 
 void BusManager::OpenOrCloseAudioSource(bool on) {
     platform::AudioSource* music = audioSource.get();
-    if (!music) return;
-    if (on) {
-        music->SetTime(Constants::kMusicRestartTime);
-        music->Play();
-    } else {
-        music->Pause();
-    }
+    // Already on (the level build switched it on): a restart would stutter.
+    if (on && music && music->isPlaying()) return;
+    MusicSwitch::OpenOrClose(music, on);
 }
 
 // ---- leaving the level ----
@@ -367,11 +369,11 @@ void BusManager::ToggleSceneToPark() {
         parkCamera->SetEnabled(true);
         parkCamera->SetParkView();
     }
-    GAMEManager* registry = JourneyLinks::Registry();
-    if (game::Player* player = registry ? registry->Player() : nullptr) player->enableMove = true;
+    if (game::Player* player = JourneyLinks::Player()) player->enableMove = true;
     if (NewProfile* profile = NewProfile::Instance()) profile->InPark(true);
+    AdsContr::ActiveParkTimer();  // the forced interstitial counts only in the park
     if (PlayGroup* parkHud = JourneyLinks::ParkHud()) parkHud->OpenOrCloseAll(true);
-    if (game::Park* park = registry ? registry->Park() : nullptr) park->BeginPark();
+    if (game::Park* park = JourneyLinks::Park()) park->BeginPark();
 }
 
 }  // namespace game

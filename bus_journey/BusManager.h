@@ -49,22 +49,7 @@ public:
         static constexpr float kReplacementDelay = 4.f;
         static constexpr float kEmojiLifetime = 3.f;
         static constexpr float kYawnScale = 2.f;
-        static constexpr float kMusicRestartTime = 0.f;
         static constexpr int kFallbackBusModel = 0;
-    };
-
-    struct Names {
-        static constexpr const char* kRoadPath = "Prefabs/Road/";
-        static constexpr const char* kBusPath = "Prefabs/Bus/";
-        static constexpr const char* kPassengerPath = "Prefabs/PeoPleBus/";
-        static constexpr const char* kPool = "Peoples";
-        static constexpr const char* kBus = "currentBus";
-        static constexpr const char* kFinish = "Finish";
-        static constexpr const char* kPathLine = "PathLine";
-        static constexpr const char* kCheckPoints = "CheckPoints";
-        static constexpr const char* kAngry = "GameEffects/EmojiAngry";
-        static constexpr const char* kAngryScream = "GameEffects/EmojiAngry2";
-        static constexpr const char* kYawn = "GameEffects/EmojiYawn";
     };
 
     // Road template ids by level entry, entry 1 first.

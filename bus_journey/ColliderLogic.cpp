@@ -1,7 +1,9 @@
 #include "bus_journey/ColliderLogic.h"
 
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "foundation/ObjectPoolManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 
@@ -12,15 +14,26 @@ PeopleControl* ColliderLogic::Live(const platform::Handle<PeopleControl>& entry)
     return passenger && !passenger->IsDestroyed() && !passenger->gameObject()->IsDestroyed() ? passenger : nullptr;
 }
 
+int ColliderLogic::CountPassengers(bool boarded) const {
+    int n = 0;
+    for (const auto& entry : peoples) {
+        PeopleControl* passenger = Live(entry);
+        if (passenger && passenger->isSuccess == boarded) ++n;
+    }
+    return n;
+}
+
 // ---- trigger ----
 
 void ColliderLogic::OnTriggerEnter(platform::Collider* other) {
-    if (!other || other->gameObject()->name() != Constants::kBusName) return;
+    if (!other || other->gameObject()->name() != JourneyNames::kBus) return;
     // Once the clear-up gave the rest back the check point is done: the door stays shut.
     if (!peoplesDropped) {
+        platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusIn +
+                            std::to_string(CountPassengers(false)) + CheckPointLog::kWaiting);
         doorAnimator = other->gameObject()->GetComponentInChildren<platform::Animator>();
         if (platform::Animator* door = doorAnimator.get()) {
-            door->SetBool(Constants::kDoorOpen, true);
+            door->SetBool(JourneyNames::kDoorOpen, true);
             doorOpened = true;
         }
     }
@@ -61,7 +74,10 @@ void ColliderLogic::ClearUp() {
 void ColliderLogic::MoveStartPos() {
     if (!busInside || stayTimer > Constants::kTimerDone || peoplesDropped) return;
     busInside = false;
-    if (platform::Animator* door = doorAnimator.get()) door->SetBool(Constants::kDoorOpen, false);
+    platform::Log::Info(CheckPointLog::kPrefix + gameObject()->name() + CheckPointLog::kBusOut +
+                        std::to_string(CountPassengers(true)) + CheckPointLog::kBoarded +
+                        std::to_string(CountPassengers(false)) + CheckPointLog::kLeftBehind);
+    if (platform::Animator* door = doorAnimator.get()) door->SetBool(JourneyNames::kDoorOpen, false);
     for (auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
         if (!passenger) continue;
@@ -90,14 +106,14 @@ void ColliderLogic::OnDestroy() { ReturnOwnedPassengers(); }
 
 void ColliderLogic::ReturnOwnedPassengers() {
     ObjectPoolManager* pools = JourneyLinks::Pools();
-    auto* pool = pools ? pools->FindPool<platform::Transform>(Constants::kPoolName) : nullptr;
+    auto* pool = pools ? pools->FindPool<platform::Transform>(JourneyNames::kPassengerPool) : nullptr;
     for (const auto& entry : peoples) {
         PeopleControl* passenger = Live(entry);
         if (!passenger || passenger->isSuccess) continue;
         passenger->gameObject()->SetActive(false);
         // One already queued (given back by someone else) is not queued twice.
         if (pool && !pool->Contains(&passenger->transform())) {
-            pools->ReturnToParent<platform::Transform>(Constants::kPoolName, &passenger->transform());
+            pools->ReturnToParent<platform::Transform>(JourneyNames::kPassengerPool, &passenger->transform());
         }
     }
     peoples.clear();

@@ -5,6 +5,7 @@
 // bus; once nothing has stayed in the trigger for a moment it closes the door,
 // forgets the ones who boarded, sends the rest back to their places and, 3 s
 // later, gives them back to the pool. It knows the bus only by its name.
+#include <string>
 #include <vector>
 
 #include "bus_journey/PeopleControl.h"
@@ -19,6 +20,16 @@ class Collider;
 
 namespace game {
 
+// Every run's log follows the stops: the bus in with the crowd, the bus out with the count.
+struct CheckPointLog {
+    static constexpr const char* kPrefix = "check point ";
+    static constexpr const char* kBusIn = ": the bus is in, ";
+    static constexpr const char* kWaiting = " waiting";
+    static constexpr const char* kBusOut = ": the bus left, ";
+    static constexpr const char* kBoarded = " boarded, ";
+    static constexpr const char* kLeftBehind = " left behind";
+};
+
 class ColliderLogic : public platform::Component {
 public:
     static constexpr bool kAllowMultiple = false;
@@ -28,9 +39,6 @@ public:
         static constexpr float kClearUpDelay = 3.f;    // left-behind passengers go back to the pool then
         static constexpr float kStartDelay = 0.f;      // between the entry and the passengers' start
         static constexpr float kTimerDone = 0.f;
-        static constexpr const char* kBusName = "currentBus";
-        static constexpr const char* kDoorOpen = "isOpen";
-        static constexpr const char* kPoolName = "peoples";  // pool names match without regard to case
     };
 
     // The waiting passengers; boarded ones are cleared at the bus's departure,
@@ -56,6 +64,9 @@ public:
     void MoveStartPos();
     // Sends the waiting passengers to the bus, once per entry.
     void MoveEndPos(platform::Transform* t);
+
+    // Live passengers held here that have (or have not) boarded.
+    int CountPassengers(bool boarded) const;
 
 private:
     bool TickClearUp(float dt);

@@ -57,8 +57,7 @@ void JourneyAutoplay::Decide() {
         Hold(false);
         return;
     }
-    GAMEManager* registry = JourneyLinks::Registry();
-    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    BusManager* builder = JourneyLinks::Builder();
     platform::GameObject* road = builder ? builder->currentLine() : nullptr;
     if (road != road_.get()) NewLevel(*bus);
     if (bus->isFinished) {
@@ -73,8 +72,7 @@ void JourneyAutoplay::Decide() {
 // ---- a level's check points, in the order the route passes them ----
 
 void JourneyAutoplay::NewLevel(Bus& bus) {
-    GAMEManager* registry = JourneyLinks::Registry();
-    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    BusManager* builder = JourneyLinks::Builder();
     road_ = builder ? builder->currentLine() : nullptr;
     stops_.clear();
     if (platform::Engine* engine = platform::Engine::Current()) {
@@ -206,7 +204,7 @@ void JourneyAutoplay::Arrived(Bus& bus) {
     }
     if (outcome_ != Outcome::None) return;
     WinUIGroup* panels = JourneyLinks::EndPanels();
-    if (panels && Shown(panels->winUI)) {
+    if (panels && (Shown(panels->winUI) || Shown(panels->unlockBusUI))) {
         outcome_ = Outcome::Won;
         Say("level won");
     } else if (panels && Shown(panels->failUI)) {

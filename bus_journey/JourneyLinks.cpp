@@ -1,41 +1,16 @@
 #include "bus_journey/JourneyLinks.h"
 
-#include "foundation/GAMEManager.h"
-#include "foundation/MainScene.h"
-#include "foundation/ObjectPoolManager.h"
-#include "hud/BusGroup.h"
-#include "hud/PlayGroup.h"
-#include "hud/WinUIGroup.h"
+#include "foundation/RegistryLinks.h"
 
 namespace game {
 
-GAMEManager* JourneyLinks::Registry() {
-    static platform::Handle<GAMEManager> cached;
-    if (!cached.Valid()) cached = GAMEManager::Existing();
-    return cached.Valid() ? cached.get() : nullptr;
-}
-
-BusGroup* JourneyLinks::Hud() {
-    GAMEManager* registry = Registry();
-    MainScene* root = registry ? registry->UI() : nullptr;
-    return root ? dynamic_cast<BusGroup*>(root->busGroup.get()) : nullptr;
-}
-
-PlayGroup* JourneyLinks::ParkHud() {
-    GAMEManager* registry = Registry();
-    MainScene* root = registry ? registry->UI() : nullptr;
-    return root ? dynamic_cast<PlayGroup*>(root->playGroup.get()) : nullptr;
-}
-
-WinUIGroup* JourneyLinks::EndPanels() {
-    GAMEManager* registry = Registry();
-    MainScene* root = registry ? registry->UI() : nullptr;
-    return root ? dynamic_cast<WinUIGroup*>(root->winUIGroup.get()) : nullptr;
-}
-
-ObjectPoolManager* JourneyLinks::Pools() {
-    GAMEManager* registry = Registry();
-    return registry ? registry->ObjectPoolManager() : nullptr;
-}
+GAMEManager* JourneyLinks::Registry() { return RegistryLinks::Registry(); }
+BusGroup* JourneyLinks::Hud() { return RegistryLinks::Panel(&MainScene::busGroup); }
+PlayGroup* JourneyLinks::ParkHud() { return RegistryLinks::Panel(&MainScene::playGroup); }
+WinUIGroup* JourneyLinks::EndPanels() { return RegistryLinks::Panel(&MainScene::winUIGroup); }
+ObjectPoolManager* JourneyLinks::Pools() { return RegistryLinks::Entry<ObjectPoolManager>(&GAMEManager::ObjectPoolManager); }
+BusManager* JourneyLinks::Builder() { return RegistryLinks::Entry<BusManager>(&GAMEManager::BusManager); }
+game::Park* JourneyLinks::Park() { return RegistryLinks::Entry<game::Park>(&GAMEManager::Park); }
+game::Player* JourneyLinks::Player() { return RegistryLinks::Entry<game::Player>(&GAMEManager::Player); }
 
 }  // namespace game

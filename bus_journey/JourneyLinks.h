@@ -1,7 +1,6 @@
 #pragma once
 // How the journey reaches the rest of the game without making anything: the
-// registry as it is now, and the HUD panels of its panel root. The registry
-// is remembered by a weak handle, so the bus's per-frame reads stay cheap.
+// registry's entries and the panels of its panel root, as they are now.
 namespace game {
 
 class GAMEManager;
@@ -9,6 +8,9 @@ class BusGroup;
 class PlayGroup;
 class WinUIGroup;
 class ObjectPoolManager;
+class BusManager;
+class Park;
+class Player;
 
 class JourneyLinks {
 public:
@@ -20,6 +22,9 @@ public:
     // The end-of-level panels of the panel root, or none.
     static WinUIGroup* EndPanels();
     static ObjectPoolManager* Pools();
+    static BusManager* Builder();
+    static game::Park* Park();
+    static game::Player* Player();
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "bus_journey/Bus.h"
+#include "bus_journey/JourneyNames.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/NewSoundManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -38,7 +40,7 @@ void PeopleControl::OnEnable() {
 bool PeopleControl::IsMoving() const { return walkBack_.IsRunning() || walkTo_.IsRunning() || run_.IsRunning(); }
 
 void PeopleControl::SetSpeed(float value) {
-    if (platform::Animator* a = animator.get()) a->SetFloat(Names::kSpeed, value);
+    if (platform::Animator* a = animator.get()) a->SetFloat(JourneyNames::kSpeed, value);
 }
 
 // ---- starting and stopping ----
@@ -56,10 +58,11 @@ void PeopleControl::StopMove() {
     if (!isSuccess) StopAllRoutines();
 }
 
-void PeopleControl::StartMovePos(platform::Transform* point, platform::Transform* /*door*/, ArrivalCallback callback) {
+void PeopleControl::StartMovePos(platform::Transform* point, platform::Transform* door, ArrivalCallback callback) {
     StopAllRoutines();
     if (!point) return;
-    walkTo_ = StartRoutine(WalkToPoint(point->gameObject(), std::move(callback)));
+    platform::GameObject* doorObject = door ? door->gameObject() : nullptr;
+    walkTo_ = StartRoutine(WalkToPoint(point->gameObject(), doorObject, std::move(callback)));
 }
 
 // ---- stepping ----
@@ -111,13 +114,31 @@ platform::Routine PeopleControl::WalkBack() {
     SetSpeed(Constants::kSpeedStill);
 }
 
-platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObject> point, ArrivalCallback CallBack) {
+// Seated passengers leave one after another in seat order, so they walk
+// off as a spaced line rather than one crowd.
+int PeopleControl::LeavingTurn() const {
+    const platform::GameObject* seatsObject = seatArea.get();
+    const platform::Transform* parent = transform().parent();
+    if (!seatsObject || parent != &seatsObject->transform()) return 0;
+    return transform().GetSiblingIndex();
+}
+
+platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObject> point,
+                                             platform::Handle<platform::GameObject> door, ArrivalCallback CallBack) {
     if (!point.Valid()) co_return;
     if (platform::Animator* a = animator.get()) a->SetEnabled(true);  // a seated passenger's is off
     SetSpeed(Constants::kSpeedWalkTo);
     // Where the point is now; a point that moves later is not followed.
     platform::Vector3 endPoint = point->transform().position();
-    while (!StepToward(endPoint, moveSpeed, true)) {
+    const int waitSteps = static_cast<int>(static_cast<float>(LeavingTurn()) * Constants::kLeavingGap / Step());
+    for (int i = 0; i < waitSteps; ++i) co_await platform::NextFixedStep{};
+    // Out through the door, not through the bus's side; upright all the way.
+    if (door.Valid()) {
+        platform::Vector3 doorway = door->transform().position();
+        doorway.y = endPoint.y;
+        while (door.Valid() && !StepToward(doorway, moveSpeed, false)) co_await platform::NextFixedStep{};
+    }
+    while (!StepToward(endPoint, moveSpeed, false)) {
         co_await platform::NextFixedStep{};
     }
     // Leaving the seats before the report, so the bus counts this one as gone.
@@ -128,7 +149,7 @@ platform::Routine PeopleControl::WalkToPoint(platform::Handle<platform::GameObje
 
 platform::Routine PeopleControl::RunToBus(platform::Handle<platform::GameObject> target) {
     SetSpeed(Constants::kSpeedRun);
-    platform::Transform* doorTransform = BusPart(target.get(), Names::kDoor);
+    platform::Transform* doorTransform = BusPart(target.get(), JourneyNames::kGetoff);
     if (!doorTransform) co_return;  // a bus without a boarding point is not supported
     platform::Handle<platform::GameObject> door = doorTransform->gameObject();
     auto aim = [this, &door] {
@@ -151,7 +172,7 @@ platform::Routine PeopleControl::RunToBus(platform::Handle<platform::GameObject>
         co_return;
     }
     isSuccess = true;
-    platform::Transform* seats = BusPart(target.get(), Names::kSeats);
+    platform::Transform* seats = BusPart(target.get(), JourneyNames::kSeats);
     seatArea = seats ? seats->gameObject() : nullptr;
     if (!seats) co_return;
     co_await SitDown(target);
@@ -161,7 +182,7 @@ platform::Routine PeopleControl::SitDown(platform::Handle<platform::GameObject> 
     SetSpeed(Constants::kSpeedSit);
     transform().SetParent(&seatArea->transform(), true);
     if (NewSoundManager* sounds = NewSoundManager::Instance()) {
-        sounds->PlayAudioSFX(Names::kCheckIn, Constants::kCheckInVolume);
+        sounds->PlayAudioSFX(SoundNames::checkIn, Constants::kCheckInVolume);
     }
     if (HandToArrivedBus(target.get())) co_return;
     platform::Vector3 endPos = SeatPoint();

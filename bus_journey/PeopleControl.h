@@ -35,13 +35,7 @@ public:
         static constexpr float kSpeedSit = 5.f;
         static constexpr float kSpeedStill = 0.f;
         static constexpr float kCheckInVolume = 1.f;
-    };
-
-    struct Names {
-        static constexpr const char* kSpeed = "speed";
-        static constexpr const char* kDoor = "Getoff";
-        static constexpr const char* kSeats = "Sits";
-        static constexpr const char* kCheckIn = "checkIn";
+        static constexpr float kLeavingGap = 0.15f;      // seconds between passengers leaving their seats
     };
 
     // Told the passenger's transform once it stands on the point.
@@ -62,9 +56,10 @@ public:
     void StartMove(platform::Transform* bus);
     // Stops every walk, unless the passenger has boarded.
     void StopMove();
-    // Walks to where the point is now and reports there. Any other walk stops
-    // first, so a late sit-down cannot pull the passenger back or freeze it.
-    // The second transform is accepted and not used.
+    // Walks to where the point is now and reports there, out through the
+    // door when one is given, upright, seated passengers one after another in
+    // seat order. Any other walk stops first, so a late sit-down cannot pull
+    // the passenger back or freeze it.
     void StartMovePos(platform::Transform* point, platform::Transform* door, ArrivalCallback callback);
 
     // Some walk of this passenger is running.
@@ -72,7 +67,9 @@ public:
 
 private:
     platform::Routine WalkBack();
-    platform::Routine WalkToPoint(platform::Handle<platform::GameObject> point, ArrivalCallback CallBack);
+    platform::Routine WalkToPoint(platform::Handle<platform::GameObject> point,
+                                  platform::Handle<platform::GameObject> door, ArrivalCallback CallBack);
+    int LeavingTurn() const;
     platform::Routine RunToBus(platform::Handle<platform::GameObject> target);
     platform::Routine SitDown(platform::Handle<platform::GameObject> target);
 

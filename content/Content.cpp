@@ -20,7 +20,7 @@ void RegisterAll() {
     RegisterAdsSetting();
     std::string clips;
     for (const auto& name : RegisterAudio()) clips += (clips.empty() ? "" : ", ") + name;
-    platform::Log::Info("clips synthesised: " + clips);
+    platform::Log::Info("clips registered: " + clips);
     RegisterEffects();
     RegisterMoneyItem();
     bus::RegisterBusContent();

@@ -4,6 +4,7 @@
 // buttons' actions and the screenshot key come with the rest of the page.
 #include <string>
 
+#include "foundation/FoundationNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -14,7 +15,7 @@ class DebugPage : public platform::Component {
 public:
     struct Constants {
         static constexpr float kSmoothing = 0.1f;
-        static constexpr const char* kRestartScene = "Init";
+        static constexpr const char* kRestartScene = SceneNames::kInit;
     };
 
     // Page settings, set by the template.

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "foundation/DebugPage.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
-#include "foundation/RegistryEntry.h"
+#include "foundation/ComponentLink.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/ui/RenderTexture.h"
@@ -38,7 +39,7 @@ public:
         static constexpr int kDebugOff = 0;
         static constexpr int kDebugShowError = 1;
         static constexpr int kDebugRestart = 2;
-        static constexpr const char* kDebugPagePath = "Prefabs/UI/DebugScene";
+        static constexpr const char* kDebugPagePath = FoundationNames::kDebugPage;
         static constexpr const char* kDebugPageName = "Debug";
     };
 
@@ -121,12 +122,12 @@ private:
         };
     }
 
-    RegistryEntry<game::Player> player_;
-    RegistryEntry<game::CameraCanival> cameraPark_;
-    RegistryEntry<game::MainScene> ui_;
-    RegistryEntry<game::Park> park_;
-    RegistryEntry<game::BusManager> busManager_;
-    RegistryEntry<game::ObjectPoolManager> objectPoolManager_;
+    ComponentLink<game::Player> player_;
+    ComponentLink<game::CameraCanival> cameraPark_;
+    ComponentLink<game::MainScene> ui_;
+    ComponentLink<game::Park> park_;
+    ComponentLink<game::BusManager> busManager_;
+    ComponentLink<game::ObjectPoolManager> objectPoolManager_;
     int facilityCount_ = 0;
     std::function<void(bool)> parkMusic_;
     int logHook_ = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -18,9 +19,9 @@ public:
     static constexpr const char* kTypeName = "GameLoading";
 
     struct Constants {
-        static constexpr const char* kPagePath = "Prefabs/UI/LoadingPage";
+        static constexpr const char* kPagePath = FoundationNames::kLoadingPage;
         static constexpr const char* kPageName = "GameLoading";
-        static constexpr const char* kBarPath = "background/progress/Bar";
+        static constexpr const char* kBarPath = FoundationNames::kLoadingBar;
         static constexpr float kProgressDuration = 1.0f;
         static constexpr float kProgressStep = 0.02f;
         static constexpr float kStartDelay = 0.2f;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/GameConfig.h"
+#include "foundation/MoneyBill.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -34,12 +35,47 @@ platform::GameObject* GameMoneyManager::GetGameMoneyObject() {
 }
 
 platform::GameObject* GameMoneyManager::FindIdleBill() {
-    // Bills gone with their scene can never come back; dropping them keeps the walk short.
-    std::erase_if(bills, [](const platform::Handle<platform::GameObject>& b) { return !b.Valid(); });
-    for (const auto& bill : bills) {
+    CollectPutAwayUnderHiddenParents();
+    while (!idle_.empty()) {
+        const size_t index = *idle_.begin();
+        idle_.erase(idle_.begin());
+        // Bills gone with their scene (or marked to go) never come back.
+        const auto& bill = bills[index];
+        if (!bill.Valid()) continue;
         if (!bill->activeSelf()) return bill.get();
+        // Shown again while an ancestor was hidden: no enable callback said so.
+        if (!bill->activeInHierarchy()) hiddenWithParent_.insert(index);
     }
     return nullptr;
+}
+
+void GameMoneyManager::CollectPutAwayUnderHiddenParents() {
+    for (auto it = hiddenWithParent_.begin(); it != hiddenWithParent_.end();) {
+        const auto& bill = bills[*it];
+        if (bill.Valid() && !bill->activeSelf()) idle_.insert(*it);
+        if (!bill.Valid() || !bill->activeSelf() || bill->activeInHierarchy()) {
+            it = hiddenWithParent_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GameMoneyManager::BillShown(uint32_t list, size_t index) {
+    if (list != list_ || index >= bills.size()) return;
+    idle_.erase(index);
+    hiddenWithParent_.erase(index);
+}
+
+void GameMoneyManager::BillHidden(uint32_t list, size_t index) {
+    if (list != list_ || index >= bills.size()) return;
+    platform::GameObject* bill = bills[index].get();
+    if (!bill) return;
+    if (bill->activeSelf()) {
+        hiddenWithParent_.insert(index);
+    } else {
+        idle_.insert(index);
+    }
 }
 
 platform::GameObject* GameMoneyManager::MakeBill() {
@@ -48,8 +84,22 @@ platform::GameObject* GameMoneyManager::MakeBill() {
         return nullptr;
     }
     platform::GameObject* bill = platform::Instantiate(billTemplate);
-    if (bill) bills.emplace_back(bill);
+    if (!bill) return nullptr;
+    const size_t index = bills.size();
+    bills.emplace_back(bill);
+    if (MoneyBill* part = bill->AddComponent<MoneyBill>()) {
+        part->owner_ = this;
+        part->index_ = index;
+        part->list_ = list_;
+    }
+    // A template saved inactive gives a bill that is idle from the start.
+    if (!bill->activeSelf()) idle_.insert(index);
     return bill;
+}
+
+int GameMoneyManager::billCount() const {
+    return static_cast<int>(
+        std::count_if(bills.begin(), bills.end(), [](const platform::Handle<platform::GameObject>& b) { return b.Valid(); }));
 }
 
 platform::Vector3 GameMoneyManager::GetGameMoneySize() {
@@ -68,7 +118,12 @@ platform::Vector3 GameMoneyManager::GetGameMoneySize() {
     return *billSize_;
 }
 
-void GameMoneyManager::Destroy() { bills.clear(); }
+void GameMoneyManager::Destroy() {
+    bills.clear();
+    idle_.clear();
+    hiddenWithParent_.clear();
+    ++list_;  // reports of the forgotten bills no longer count
+}
 
 int GameMoneyManager::AddMoney(int money, int64_t amount) {
     // amount is clamped first so the 64-bit sum itself cannot overflow.

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -21,7 +23,7 @@ namespace game {
 class GameMoneyManager : public GameSingleton<GameMoneyManager> {
 public:
     static constexpr const char* kTypeName = "GameMoneyManager";
-    static constexpr const char* kBillTemplatePath = "Prefabs/PrefabInstance/MoneyItem";
+    static constexpr const char* kBillTemplatePath = FoundationNames::kBillTemplate;
 
     void OnCreate() override;
 
@@ -36,7 +38,7 @@ public:
     void Destroy();
 
     // Bills this manager would still reuse or has handed out.
-    int billCount() const { return static_cast<int>(bills.size()); }
+    int billCount() const;
 
     // Money sums in 64 bits, clamped to the int range.
     static int AddMoney(int money, int64_t amount);
@@ -46,10 +48,21 @@ public:
     static int ShownBills(int billCount);
 
 private:
+    friend class MoneyBill;
+    // Reports of a bill's MoneyBill part; those of a forgotten list are ignored.
+    void BillShown(uint32_t list, size_t index);
+    void BillHidden(uint32_t list, size_t index);
+
     platform::GameObject* FindIdleBill();
+    void CollectPutAwayUnderHiddenParents();
     platform::GameObject* MakeBill();
 
+    // The earliest made idle bill comes first, as a walk over the list would find it.
     std::vector<platform::Handle<platform::GameObject>> bills;  // creation order
+    std::set<size_t> idle_;  // own flag off when last seen; checked again when taken
+    // Own flag on but hidden with an ancestor: put away there, no callback tells.
+    std::set<size_t> hiddenWithParent_;
+    uint32_t list_ = 0;
     std::shared_ptr<platform::Prefab> billTemplate;
     std::optional<platform::Vector3> billSize_;  // measured once
 };

@@ -2,7 +2,8 @@
 // Process-wide manager of one type: found in the loaded scenes or created on a
 // host object that survives scene loads. After the application quits, or after
 // the host is destroyed, requests yield nothing (a manager may opt out of the
-// second rule by overriding OnDestroy without calling the base).
+// second rule by overriding OnDestroy without calling the base). A host marked
+// for destruction still answers until the end of its frame, when it is gone.
 //
 // A manager declares `static constexpr const char* kTypeName = "NewProfile";`.
 #include <mutex>
@@ -26,8 +27,10 @@ public:
             platform::Log::Error(std::string(T::kTypeName) + ": no engine");
             return nullptr;
         }
+        // Only a freed host counts as gone: one merely marked still answers,
+        // or a second host would be made beside it.
         T* found = instance().get();
-        if (!found || found->IsDestroyed()) {
+        if (!found) {
             found = engine->FindObjectOfType<T>();
             instance() = found;
         }
@@ -46,7 +49,7 @@ public:
     // callbacks use it, since a request during teardown could create a fresh host.
     static T* Existing() {
         if (applicationIsQuitting()) return nullptr;
-        if (T* cached = instance().get(); cached && !cached->IsDestroyed()) return cached;
+        if (T* cached = instance().get()) return cached;
         platform::Engine* engine = platform::Engine::Current();
         return engine ? engine->FindObjectOfType<T>(true) : nullptr;
     }

@@ -17,13 +17,13 @@ void MainScene::OnCreate() {
 
 // Whatever state the scene saved them in, the pop-ups start hidden.
 void MainScene::OnStart() {
-    Hide(staffBuyPop);
-    Hide(moneyPop);
-    Hide(vipuiPop);
+    Hide(staffBuyPop.component());
+    Hide(moneyPop.component());
+    Hide(vipuiPop.component());
 }
 
-void MainScene::Hide(const platform::Handle<platform::Component>& pop) {
-    if (platform::Component* c = pop.get()) c->gameObject()->SetActive(false);
+void MainScene::Hide(platform::Component* pop) {
+    if (pop) pop->gameObject()->SetActive(false);
 }
 
 }  // namespace game

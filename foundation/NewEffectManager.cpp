@@ -28,7 +28,7 @@ std::string NewEffectManager::HappyName(int number) { return "happy" + std::to_s
 std::shared_ptr<platform::Prefab> NewEffectManager::LoadTemplate(const std::string& name) {
     auto known = effectTemplates.find(name);
     if (known != effectTemplates.end()) return known->second;
-    auto prefab = platform::Resources::LoadPrefab(effectFolder + "/" + name);
+    auto prefab = platform::Resources::LoadPrefab(FoundationNames::InFolder(effectFolder, name));
     if (!prefab) {
         platform::Log::Error("missing effect asset: " + name);
         return nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
@@ -14,18 +15,11 @@
 
 namespace game {
 
-struct EffectNames {
-    static constexpr const char* StaffUnlock = "StaffUnlock";
-    static constexpr const char* happyPattern = "happy{0}";  // filled with 1..7
-    static constexpr int kFirstHappy = 1;
-    static constexpr int kLastHappy = 7;
-};
-
 class NewEffectManager : public GameSingleton<NewEffectManager> {
 public:
     static constexpr const char* kTypeName = "NewEffectManager";
 
-    std::string effectFolder = "GameEffects";
+    std::string effectFolder = FoundationNames::kEffectFolder;
     std::map<std::string, std::shared_ptr<platform::Prefab>> effectTemplates;
     std::map<std::string, std::vector<platform::Handle<platform::GameObject>>> effectPools;
 

@@ -30,7 +30,7 @@ void NewSoundManager::PlayAudioSFX(const std::string& name, float volume) {
 std::shared_ptr<platform::AudioClip> NewSoundManager::ClipFor(const std::string& name) {
     auto cached = _clipCache.find(name);
     if (cached != _clipCache.end()) return cached->second;
-    const std::string path = _resourceFolder + "/" + name;
+    const std::string path = FoundationNames::InFolder(_resourceFolder, name);
     auto clip = platform::Resources::Load<platform::AudioClip>(path);
     if (!clip) {
         // Not cached: the next call looks again.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
 #include "foundation/GameSingleton.h"
 #include "platform/audio/AudioSource.h"
 
@@ -16,24 +17,10 @@ class AudioClip;
 
 namespace game {
 
-// The sounds the game plays, with the volume each caller uses.
-struct SoundNames {
-    static constexpr const char* unlocked = "unlocked";
-    static constexpr const char* money_explode = "money_explode";
-    static constexpr const char* cut_ticket = "cut_ticket";
-    static constexpr const char* checkIn = "checkIn";
-    static constexpr const char* balloonpump_push = "balloonpump_push";
-    static constexpr const char* win = "win";
-    static constexpr const char* car_hit = "car_hit";
-    static constexpr const char* crash_car = "crash_car";
-    static constexpr float kFullVolume = 1.f;
-    static constexpr float kCutTicketVolume = 0.8f;
-};
-
 class NewSoundManager : public GameSingleton<NewSoundManager> {
 public:
     static constexpr const char* kTypeName = "NewSoundManager";
-    static constexpr const char* kDefaultFolder = "GameAudios/Audio";
+    static constexpr const char* kDefaultFolder = FoundationNames::kSoundFolder;
 
     // Scene settings.
     platform::Handle<platform::AudioSource> _sfxAS;  // none: the manager's own source

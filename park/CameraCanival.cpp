@@ -1,6 +1,7 @@
 #include "park/CameraCanival.h"
 
 #include "foundation/GAMEManager.h"
+#include "park/ParkLinks.h"
 #include "park/Player.h"
 #include "platform/core/GameObject.h"
 
@@ -12,8 +13,7 @@ void CameraCanival::OnCreate() {
 
 void CameraCanival::SetParkView() {
     transform().SetRotation(platform::Euler(Constants::kParkPitch, 0.f, 0.f));
-    GAMEManager* registry = GAMEManager::Instance();
-    if (Player* player = registry ? registry->Player() : nullptr) {
+    if (Player* player = ParkLinks::Player()) {
         transform().SetPosition(player->transform().position() + targetInitOffset);
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/EventManager.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/NewEffectManager.h"
@@ -20,19 +19,11 @@ namespace game {
 
 void FacilityPlay::OnCreate() {
     // The listener goes in before the count, whose fourteenth step posts the start.
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->AddGameEventListener(GameEventType::OnGameStart, GameEventHandler(this, &FacilityPlay::OnGameStart));
-    }
+    gameStart_.Listen(GameEventType::OnGameStart, this, &FacilityPlay::OnGameStart);
     if (GAMEManager* registry = GAMEManager::Instance()) {
         registry->FacilityCount(registry->FacilityCount() + Constants::kCountIncrement);
     } else {
         platform::Log::Error("FacilityPlay: no registry to count in");
-    }
-}
-
-void FacilityPlay::OnDestroy() {
-    if (EventManager* bus = EventManager::Existing()) {
-        bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &FacilityPlay::OnGameStart));
     }
 }
 

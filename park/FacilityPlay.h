@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "foundation/EventSubscription.h"
 #include "foundation/GameEventType.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +43,6 @@ public:
     bool initialized = false;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // The hooks.
     virtual void GiveItem(Tourist* /*visitor*/) {}
@@ -61,6 +61,7 @@ private:
     void RideFinished(platform::Handle<Tourist> visitor, int seat);
     platform::Vector3 ExitPosition() const;
 
+    EventSubscription gameStart_;
     int ridesRunning_ = 0;
 };
 

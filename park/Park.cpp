@@ -4,12 +4,13 @@
 #include <limits>
 #include <string>
 
+#include "ads/AdsContr.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
-#include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyNames.h"
 #include "bus_journey/PeopleControl.h"
-#include "foundation/EventManager.h"
+#include "foundation/MusicSwitch.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/GameConfig.h"
 #include "foundation/NewEffectManager.h"
@@ -22,6 +23,7 @@
 #include "park/MoneyBox.h"
 #include "park/MoneyHub.h"
 #include "park/ParkLinks.h"
+#include "park/ParkNames.h"
 #include "park/Player.h"
 #include "park/SlotPath.h"
 #include "park/Tourist.h"
@@ -46,16 +48,8 @@ bool FreeAt(const Tourist* t, const SlotPath* crowd) {
 
 void Park::OnCreate() {
     // Listen first: the registration that completes the registry posts the start.
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->AddGameEventListener(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
+    gameStart_.Listen(GameEventType::OnGameStart, this, &Park::OnGameStart);
     if (GAMEManager* registry = GAMEManager::Instance()) registry->Park(this);
-}
-
-void Park::OnDestroy() {
-    if (EventManager* bus = EventManager::Existing()) {
-        bus->RemoveGameEvent(GameEventType::OnGameStart, GameEventHandler(this, &Park::OnGameStart));
-    }
 }
 
 void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
@@ -68,7 +62,7 @@ void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
     } else {
         StartBusLevel();
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenAllUI(true);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenAllUI(true);
 }
 
 // ---- visitors at the start ----
@@ -98,7 +92,7 @@ void Park::RestoreVisitors() {
 
 Tourist* Park::SpawnVisitor() {
     int model = platform::Random::Range(Constants::kTemplateFirst, Constants::kTemplateEnd);
-    auto prefab = platform::Resources::LoadPrefab(Names::kVisitorTemplate + std::to_string(model));
+    auto prefab = platform::Resources::LoadPrefab(JourneyNames::kPassengerFolder + std::to_string(model));
     if (!prefab) {
         platform::Log::Error("Park: no visitor template " + std::to_string(model));
         return nullptr;
@@ -126,8 +120,9 @@ void Park::StartInPark() {
             parkCamera->SetParkView();
         }
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(false);
-    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(true);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(false);
+    if (PlayGroup* play = ParkLinks::ParkHud()) play->OpenOrCloseAll(true);
+    AdsContr::ActiveParkTimer();  // the forced interstitial counts only in the park
     if (Joker* j = joker.get()) j->Init(centerNode.get() ? centerNode->transform().position() : transform().position(), true);
     ToShowMoney();
     if (Player* player = ParkLinks::Player()) player->ShowTip();
@@ -136,14 +131,13 @@ void Park::StartInPark() {
 }
 
 void Park::StartBusLevel() {
-    GAMEManager* registry = GAMEManager::Instance();
-    BusManager* builder = registry ? registry->BusManager() : nullptr;
+    BusManager* builder = ParkLinks::Builder();
     if (!builder) {
         platform::Log::Error("Park: no level builder registered; no level is built");
         return;
     }
     builder->CreatScene();
-    if (game::Player* player = registry->Player()) player->enableMove = false;
+    if (game::Player* player = ParkLinks::Player()) player->enableMove = false;
     if (platform::Camera* main = platform::Camera::main()) {
         if (auto* parkCamera = main->gameObject()->GetComponent<CameraCanival>()) parkCamera->SetEnabled(false);
         if (auto* busCamera = main->gameObject()->GetComponent<Camera_Bus>()) {
@@ -151,8 +145,8 @@ void Park::StartBusLevel() {
             busCamera->SetEnabled(true);
         }
     }
-    if (BusGroup* hud = JourneyLinks::Hud()) hud->OpenOrCloseSlider(true);
-    if (PlayGroup* play = JourneyLinks::ParkHud()) play->OpenOrCloseAll(false);
+    if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(true);
+    if (PlayGroup* play = ParkLinks::ParkHud()) play->OpenOrCloseAll(false);
     if (Joker* j = joker.get()) j->Init(centerNode.get() ? centerNode->transform().position() : transform().position(), false);
     PlayInitMusic(false);
 }
@@ -183,6 +177,7 @@ void Park::EndPark() {
     CancelInvoke(Names::kMoneyBoxCall);
     if (MoneyBox* box = moneyBox.get()) box->Cancel();
     PlayInitMusic(false);
+    if (AdsContr* ads = AdsContr::INSTANCE.get()) ads->ShowNormalInterstitial();
 }
 
 // Queued visitors go on queuing; a free VIP stays; every other free visitor
@@ -226,7 +221,7 @@ SlotPath* Park::PickAttraction(Tourist* visitor) {
     for (const auto& entry : attractionPaths) {
         SlotPath* path = entry.get();
         if (!path || !path->CheckQueneWait()) continue;
-        if (path->typeIdx == Constants::kBalloonType && visitor && visitor->HasBalloon()) continue;
+        if (path->typeIdx == SlotPath::Types::kBalloon && visitor && visitor->HasBalloon()) continue;
         free.push_back(path);
     }
     if (free.empty()) return nullptr;
@@ -235,7 +230,7 @@ SlotPath* Park::PickAttraction(Tourist* visitor) {
 
 SlotPath* Park::GetNextTarget(int stage, Tourist* visitor) {
     switch (stage) {
-        case Constants::kStageArrival: {
+        case SlotPath::Types::kArrival: {
             std::vector<SlotPath*> free;
             for (const auto& entry : ticketPaths) {
                 if (SlotPath* path = entry.get(); path && path->CheckQueneWait()) free.push_back(path);
@@ -245,20 +240,20 @@ SlotPath* Park::GetNextTarget(int stage, Tourist* visitor) {
             if (SlotPath* wait = waitNode.get()) wait->SetSound(static_cast<int>(waitingTourists.size()));
             return chosen;
         }
-        case Constants::kStageRideHead:
+        case SlotPath::Types::kRide:
             return playNode.get();
-        case Constants::kStageCentre:
+        case SlotPath::Types::kCentre:
             return PickAttraction(visitor);
-        case Constants::kStageBalloon:
-        case Constants::kStageRide: {
-            float leave = stage == Constants::kStageBalloon ? Constants::kLeaveAfterBalloon : Constants::kLeaveAfterRide;
+        case SlotPath::Types::kBalloon:
+        case SlotPath::Types::kPlay: {
+            float leave = stage == SlotPath::Types::kBalloon ? Constants::kLeaveAfterBalloon : Constants::kLeaveAfterRide;
             if (platform::Random::Range(0.f, 1.f) < leave) {
                 ChangeVisitorCount(-1);
                 return leaveNode.get();
             }
             [[fallthrough]];
         }
-        case Constants::kStageGate: {
+        case SlotPath::Types::kTicket: {
             if (SlotPath* path = PickAttraction(visitor)) return path;
             if (visitor) centerTourists.emplace_back(visitor);
             return centerNode.get();
@@ -284,13 +279,13 @@ void Park::RebuildFree(std::vector<platform::Handle<Tourist>>& list, const SlotP
 
 void Park::CallToQuene(SlotPath* path) {
     if (!path) return;
-    bool ticket = path->typeIdx == Constants::kTicketType;
-    if (!ticket && path->typeIdx != Constants::kRideType && path->typeIdx != Constants::kBalloonType) return;
+    bool ticket = path->typeIdx == SlotPath::Types::kTicket;
+    if (!ticket && path->typeIdx != SlotPath::Types::kRide && path->typeIdx != SlotPath::Types::kBalloon) return;
     auto& list = ticket ? waitingTourists : centerTourists;
     SlotPath* crowd = ticket ? waitNode.get() : centerNode.get();
     RebuildFree(list, crowd, path);
     if (path->CheckQueneWait()) {
-        bool needsNoBalloon = path->typeIdx == Constants::kBalloonType;
+        bool needsNoBalloon = path->typeIdx == SlotPath::Types::kBalloon;
         auto it = std::find_if(list.begin(), list.end(), [needsNoBalloon](const platform::Handle<Tourist>& h) {
             return !needsNoBalloon || !h->HasBalloon();
         });
@@ -305,9 +300,9 @@ void Park::CallToQuene(SlotPath* path) {
 
 void Park::AddPathToPark(SlotPath* path) {
     if (!path) return;
-    auto& list = path->typeIdx == Constants::kTicketType ? ticketPaths : attractionPaths;
-    if (path->typeIdx != Constants::kTicketType && path->typeIdx != Constants::kRideType &&
-        path->typeIdx != Constants::kBalloonType) {
+    auto& list = path->typeIdx == SlotPath::Types::kTicket ? ticketPaths : attractionPaths;
+    if (path->typeIdx != SlotPath::Types::kTicket && path->typeIdx != SlotPath::Types::kRide &&
+        path->typeIdx != SlotPath::Types::kBalloon) {
         return;
     }
     if (std::find(list.begin(), list.end(), path) != list.end()) return;
@@ -316,7 +311,7 @@ void Park::AddPathToPark(SlotPath* path) {
 
 void Park::ReturnToCrowd(Tourist* visitor, int queueType) {
     if (!visitor) return;
-    bool ticket = queueType == Constants::kTicketType;
+    bool ticket = queueType == SlotPath::Types::kTicket;
     SlotPath* crowd = ticket ? waitNode.get() : centerNode.get();
     (ticket ? waitingTourists : centerTourists).emplace_back(visitor);
     visitor->SetTarget(crowd);
@@ -327,7 +322,7 @@ void Park::ReturnToCrowd(Tourist* visitor, int queueType) {
 void Park::CreateVIP(int model) {
     if (Tourist* old = pendingVip.get()) platform::Destroy(old->gameObject());
     pendingVip = nullptr;
-    auto prefab = platform::Resources::LoadPrefab(Names::kVipTemplate + std::to_string(model));
+    auto prefab = platform::Resources::LoadPrefab(ParkNames::kVipFolder + std::to_string(model));
     if (!prefab) {
         platform::Log::Error("Park: no VIP template " + std::to_string(model));
         return;
@@ -403,20 +398,10 @@ void Park::RefreshSounds() {
 
 void Park::PlayInitMusic(bool park) {
     OpenOrCloseAudioSource(park);
-    GAMEManager* registry = GAMEManager::Instance();
-    if (BusManager* builder = registry ? registry->BusManager() : nullptr) builder->OpenOrCloseAudioSource(!park);
+    if (BusManager* builder = ParkLinks::Builder()) builder->OpenOrCloseAudioSource(!park);
 }
 
-void Park::OpenOrCloseAudioSource(bool on) {
-    platform::AudioSource* music = GetParkAudioSource();
-    if (!music) return;
-    if (on) {
-        music->SetTime(Constants::kMusicRestartTime);
-        music->Play();
-    } else {
-        music->Pause();
-    }
-}
+void Park::OpenOrCloseAudioSource(bool on) { MusicSwitch::OpenOrClose(GetParkAudioSource(), on); }
 
 platform::AudioSource* Park::GetParkAudioSource() const { return gameObject()->GetComponent<platform::AudioSource>(); }
 

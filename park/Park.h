@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/EventSubscription.h"
 #include "foundation/GameEventType.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioMixer.h"
@@ -35,9 +36,6 @@ public:
         static constexpr int kTemplateFirst = 1, kTemplateEnd = 24;  // "Prefabs/PeoPleBus/1".."23"
         static constexpr int kRestoredWaitingMax = 20;
         static constexpr int kGatePayment = 1;
-        static constexpr int kStageArrival = 0, kStageGate = 1, kStageRideHead = 2, kStageCentre = 3,
-                             kStageBalloon = 4, kStageRide = 5;
-        static constexpr int kTicketType = 1, kRideType = 2, kBalloonType = 4;
         static constexpr float kLeaveAfterBalloon = 0.2f;
         static constexpr float kLeaveAfterRide = 0.5f;
         static constexpr float kMoneyBoxDelayMin = 20.f, kMoneyBoxDelayMax = 40.f;
@@ -48,8 +46,6 @@ public:
     };
 
     struct Names {
-        static constexpr const char* kVisitorTemplate = "Prefabs/PeoPleBus/";
-        static constexpr const char* kVipTemplate = "Prefabs/People/";
         static constexpr const char* kMoneyBoxCall = "ShowMoneyBoxLater";
         static constexpr const char* kStaffUnlock = "StaffUnlock";
         static constexpr const char* kUnlocked = "unlocked";
@@ -82,7 +78,6 @@ public:
     platform::Handle<Tourist> pendingVip;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     void BeginPark();
     void EndPark();
@@ -118,6 +113,7 @@ private:
     void ChangeVisitorCount(int delta);
     void RefreshSounds();
 
+    EventSubscription gameStart_;
     bool started_ = false;
 };
 

@@ -1,27 +1,18 @@
 #include "park/ParkLinks.h"
 
-#include "bus_journey/JourneyLinks.h"
-#include "foundation/GAMEManager.h"
+#include "foundation/RegistryLinks.h"
 #include "park/Park.h"
 
 namespace game {
 
-Park* ParkLinks::Park() {
-    GAMEManager* registry = JourneyLinks::Registry();
-    return registry ? registry->Park() : nullptr;
-}
+BusGroup* ParkLinks::Hud() { return RegistryLinks::Panel(&MainScene::busGroup); }
+PlayGroup* ParkLinks::ParkHud() { return RegistryLinks::Panel(&MainScene::playGroup); }
+BusManager* ParkLinks::Builder() { return RegistryLinks::Entry<BusManager>(&GAMEManager::BusManager); }
+game::Player* ParkLinks::Player() { return RegistryLinks::Entry<game::Player>(&GAMEManager::Player); }
+game::Park* ParkLinks::Park() { return RegistryLinks::Entry<game::Park>(&GAMEManager::Park); }
+CameraCanival* ParkLinks::ParkCamera() { return RegistryLinks::Entry<CameraCanival>(&GAMEManager::CameraPark); }
 
-Player* ParkLinks::Player() {
-    GAMEManager* registry = JourneyLinks::Registry();
-    return registry ? registry->Player() : nullptr;
-}
-
-CameraCanival* ParkLinks::ParkCamera() {
-    GAMEManager* registry = JourneyLinks::Registry();
-    return registry ? registry->CameraPark() : nullptr;
-}
-
-Joker* ParkLinks::Joker() {
+game::Joker* ParkLinks::Joker() {
     game::Park* park = Park();
     return park ? park->joker.get() : nullptr;
 }

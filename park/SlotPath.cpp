@@ -10,6 +10,7 @@
 #include "park/MoneyHub.h"
 #include "park/Park.h"
 #include "park/ParkLinks.h"
+#include "park/ParkNames.h"
 #include "park/Player.h"
 #include "park/Staff.h"
 #include "park/Tourist.h"
@@ -176,7 +177,7 @@ void SlotPath::ServeHead(Tourist* visitor) {
 }
 
 void SlotPath::CheckerCheckPass(const std::string& tag, Tourist* visitor) {
-    if (tag == Names::kPlayerTag) {
+    if (tag == ParkNames::kPlayerTag) {
         if (Player* player = ParkLinks::Player()) player->CheckPass(visitor);
         if (NewSoundManager* sounds = NewSoundManager::Instance()) {
             sounds->PlayAudioSFX(Names::kCutTicket, Constants::kCutTicketVolume);
@@ -185,7 +186,7 @@ void SlotPath::CheckerCheckPass(const std::string& tag, Tourist* visitor) {
         if (settings && settings->Vibration()) {
             platform::Vibration::Emphasis(Constants::kHapticAmplitude, Constants::kHapticFrequency);
         }
-    } else if (tag == Names::kStaffTag) {
+    } else if (tag == ParkNames::kStaffTag) {
         platform::GameObject* checker = checkPerson.get();
         if (Staff* staff = checker ? checker->GetComponentInChildren<Staff>() : nullptr) staff->CheckPass(&visitor->transform());
     }
@@ -202,7 +203,7 @@ void SlotPath::OnTicketPaid(platform::Handle<Tourist> visitor, std::string check
         occupants.front() = nullptr;
         AdvanceQueue(Constants::kOrderOffset);
     }
-    if (checkerTag == Names::kPlayerTag) {
+    if (checkerTag == ParkNames::kPlayerTag) {
         if (Player* player = ParkLinks::Player()) player->FinishCheck();
     }
 }

@@ -32,9 +32,18 @@ public:
         static constexpr float kHapticFrequency = 0.5f;
     };
 
+    // What a visitor does after the path (the park's stages).
+    struct Types {
+        static constexpr int kArrival = 0;   // the area in front of the gate
+        static constexpr int kTicket = 1;    // a ticket gate queue
+        static constexpr int kRide = 2;      // a ride queue
+        static constexpr int kCentre = 3;    // the plaza round the joker
+        static constexpr int kBalloon = 4;   // a balloon store queue
+        static constexpr int kPlay = 5;      // into the attraction
+        static constexpr int kExit = 6;      // any other code: home
+    };
+
     struct Names {
-        static constexpr const char* kPlayerTag = "Player";
-        static constexpr const char* kStaffTag = "Conductor";
         static constexpr const char* kCutTicket = "cut_ticket";
         static constexpr const char* kStepCall = "queue step";
     };

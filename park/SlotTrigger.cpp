@@ -3,6 +3,7 @@
 #include "park/FacilityPlay.h"
 #include "park/Park.h"
 #include "park/ParkLinks.h"
+#include "park/ParkNames.h"
 #include "park/SlotItem.h"
 #include "park/SlotPath.h"
 #include "platform/physics/Collider.h"
@@ -39,7 +40,7 @@ bool SlotTrigger::CheckPassWait() {
 }
 
 bool SlotTrigger::IsPlayer(const platform::Collider* other) const {
-    return !staffed && other && other->gameObject()->tag() == SlotPath::Names::kPlayerTag;
+    return !staffed && other && other->gameObject()->tag() == ParkNames::kPlayerTag;
 }
 
 void SlotTrigger::OnTriggerEnter(platform::Collider* other) {

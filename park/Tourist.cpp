@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/EventManager.h"
 #include "foundation/NewEffectManager.h"
 #include "park/CameraCanival.h"
 #include "park/FacilityPlay.h"
@@ -24,10 +23,8 @@ namespace game {
 void Tourist::OnCreate() {
     animator = gameObject()->GetComponentInChildren<platform::Animator>(true);
     agent = gameObject()->GetComponent<platform::NavMeshAgent>();
-    if (EventManager* bus = EventManager::Instance()) {
-        bus->AddGameEventListener(GameEventType::StartSpeedUp, GameEventHandler(this, &Tourist::OnSpeedUpStart));
-        bus->AddGameEventListener(GameEventType::EndSpeedUp, GameEventHandler(this, &Tourist::OnSpeedUpEnd));
-    }
+    speedUpStart_.Listen(GameEventType::StartSpeedUp, this, &Tourist::OnSpeedUpStart);
+    speedUpEnd_.Listen(GameEventType::EndSpeedUp, this, &Tourist::OnSpeedUpEnd);
 }
 
 void Tourist::OnEnable() {
@@ -35,13 +32,6 @@ void Tourist::OnEnable() {
     activated_ = true;
     if (platform::NavMeshAgent* a = agent.get()) a->speed = moveSpeed;
     if (platform::GameObject* b = balloon.get()) b->SetActive(false);
-}
-
-void Tourist::OnDestroy() {
-    if (EventManager* bus = EventManager::Existing()) {
-        bus->RemoveGameEvent(GameEventType::StartSpeedUp, GameEventHandler(this, &Tourist::OnSpeedUpStart));
-        bus->RemoveGameEvent(GameEventType::EndSpeedUp, GameEventHandler(this, &Tourist::OnSpeedUpEnd));
-    }
 }
 
 // ---- each frame ----
@@ -182,7 +172,7 @@ bool Tourist::GetNextSlot() {
     if (!park) return false;
     SlotPath* next = park->GetNextTarget(path ? path->typeIdx : -1, this);
     if (!next) return false;
-    if (next->typeIdx == Constants::kPlayType) {
+    if (next->typeIdx == SlotPath::Types::kPlay) {
         GoToFacility();
     } else {
         SetTarget(next);
@@ -219,7 +209,7 @@ void Tourist::FaceOnStop() {
         if (platform::V3::Magnitude(to) > 1e-5f) t.SetRotation(platform::LookRotation(to));
         return;
     }
-    if (path && path->typeIdx == Constants::kCentreType) {
+    if (path && path->typeIdx == SlotPath::Types::kCentre) {
         if (Joker* joker = ParkLinks::Joker()) {
             platform::Vector3 to = joker->transform().position() - t.position();
             to.y = 0.f;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/EventSubscription.h"
 #include "foundation/GameEventType.h"
 #include "park/TouristState.h"
 #include "platform/animation/Animator.h"
@@ -40,7 +41,6 @@ public:
         static constexpr float kVipTagTurn = 180.f;
         static constexpr int kHappyFirst = 1, kHappyEnd = 8;  // "happy1".."happy7"
         static constexpr float kHappyLift = 5.f;
-        static constexpr int kCentreType = 3, kPlayType = 5;
     };
 
     struct Names {
@@ -73,7 +73,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
     void SetTouristInit(std::shared_ptr<platform::AnimatorController> controller);
@@ -107,6 +106,7 @@ private:
     void FaceOnStop();
     platform::Animator* FoundAnimator();
 
+    EventSubscription speedUpStart_, speedUpEnd_;
     bool activated_ = false;
 };
 

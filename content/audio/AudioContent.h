@@ -1,14 +1,21 @@
 #pragma once
-// The game's clips, synthesised on the first call and registered under
+// The game's clips, synthesised in the background from the first call (or on
+// first use, whichever comes first) and registered under
 // "GameAudios/Audio/<name>", plus the main mixer under "GameAudios/Mixer/MainMixer"
 // with its snapshots "Normal" and "Building".
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
+
 namespace content {
 
 struct AudioPaths {
-    static constexpr const char* kClipFolder = "GameAudios/Audio";
+    static constexpr const char* kClipFolder = game::FoundationNames::kSoundFolder;
+    // The music clips, set on the music sources by the scene.
+    static constexpr const char* kBusMusic = "bus_music";
+    static constexpr const char* kParkMusic = "park_music";
+    static constexpr const char* kCrowd = "crowd";
     static constexpr const char* kMixer = "GameAudios/Mixer/MainMixer";
     static constexpr const char* kNormalSnapshot = "Normal";
     static constexpr const char* kBuildingSnapshot = "Building";
@@ -19,8 +26,7 @@ struct AudioPaths {
 };
 
 // Returns the names of the clips (the last part of their paths), in a fixed
-// order. Later calls register the same clips again without synthesising, and
-// a fresh mixer.
+// order. Later calls register the same clips again, and a fresh mixer.
 std::vector<std::string> RegisterAudio();
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "bus_journey/JourneyNames.h"
 #include "content/bus/BusAnimations.h"
 
 #include <memory>
@@ -6,6 +7,8 @@
 #include "platform/core/Resources.h"
 
 namespace content::bus {
+
+using game::JourneyNames;
 namespace {
 
 struct PassengerGait {
@@ -25,24 +28,24 @@ using platform::AnimatorParameterType;
 
 std::shared_ptr<platform::AnimatorController> DoorController() {
     auto door = std::make_shared<platform::AnimatorController>("BusDoor");
-    door->AddParameter("isOpen", AnimatorParameterType::Bool)
+    door->AddParameter(JourneyNames::kDoorOpen, AnimatorParameterType::Bool)
         .AddState("Closed", DoorTiming::kSwing)
         .AddState("Open", DoorTiming::kSwing)
-        .AddTransition({"Closed", "Open", {{AnimatorConditionMode::If, "isOpen"}}})
-        .AddTransition({"Open", "Closed", {{AnimatorConditionMode::IfNot, "isOpen"}}});
+        .AddTransition({"Closed", "Open", {{AnimatorConditionMode::If, JourneyNames::kDoorOpen}}})
+        .AddTransition({"Open", "Closed", {{AnimatorConditionMode::IfNot, JourneyNames::kDoorOpen}}});
     return door;
 }
 
 std::shared_ptr<platform::AnimatorController> PassengerController() {
     auto gait = std::make_shared<platform::AnimatorController>("PeopleBus");
-    gait->AddParameter("speed", AnimatorParameterType::Float)
+    gait->AddParameter(JourneyNames::kSpeed, AnimatorParameterType::Float)
         .AddState("Idle", PassengerGait::kIdleLength)
         .AddState("Walk", PassengerGait::kWalkLength)
         .AddState("Run", PassengerGait::kRunLength)
-        .AddTransition({"Idle", "Walk", {{AnimatorConditionMode::Greater, "speed", PassengerGait::kWalkFrom}}})
-        .AddTransition({"Walk", "Run", {{AnimatorConditionMode::Greater, "speed", PassengerGait::kRunFrom}}})
-        .AddTransition({"Run", "Walk", {{AnimatorConditionMode::Less, "speed", PassengerGait::kRunFrom}}})
-        .AddTransition({"Walk", "Idle", {{AnimatorConditionMode::Less, "speed", PassengerGait::kWalkFrom}}});
+        .AddTransition({"Idle", "Walk", {{AnimatorConditionMode::Greater, JourneyNames::kSpeed, PassengerGait::kWalkFrom}}})
+        .AddTransition({"Walk", "Run", {{AnimatorConditionMode::Greater, JourneyNames::kSpeed, PassengerGait::kRunFrom}}})
+        .AddTransition({"Run", "Walk", {{AnimatorConditionMode::Less, JourneyNames::kSpeed, PassengerGait::kRunFrom}}})
+        .AddTransition({"Walk", "Idle", {{AnimatorConditionMode::Less, JourneyNames::kSpeed, PassengerGait::kWalkFrom}}});
     return gait;
 }
 

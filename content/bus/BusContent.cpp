@@ -2,6 +2,7 @@
 
 #include "content/bus/BusAnimations.h"
 #include "content/bus/BusTemplates.h"
+#include "content/bus/EndPanels.h"
 #include "content/bus/PassengerTemplates.h"
 #include "content/bus/RoadTemplates.h"
 
@@ -11,6 +12,7 @@ void RegisterBusContent() {
     RegisterBusAnimations();
     RegisterRoads();
     RegisterBuses();
+    RegisterBusPictures();
     RegisterPassengers();
 }
 

@@ -1,3 +1,4 @@
+#include "bus_journey/JourneyNames.h"
 #include "content/bus/BusTemplates.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace content::bus {
+
+using game::JourneyNames;
 namespace {
 
 constexpr std::array<BusLayout, 9> kBuses{{
@@ -163,7 +166,7 @@ void BuildModel(platform::Transform& body, const BusLayout& bus) {
 }
 
 void BuildBody(platform::Transform& root, const BusLayout& bus) {
-    platform::GameObject* body = AddChild(root, "Bus", platform::Vec3::zero);
+    platform::GameObject* body = AddChild(root, JourneyNames::kBusBody, platform::Vec3::zero);
     // The first animator in the bus's tree: the door's.
     auto* door = body->AddComponent<platform::Animator>();
     door->SetRuntimeAnimatorController(platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kBusDoor));
@@ -171,14 +174,14 @@ void BuildBody(platform::Transform& root, const BusLayout& bus) {
     BuildModel(t, bus);
     float side = bus.width * 0.5f;
     float doorZ = bus.length * BusLook::kDoorForward;
-    platform::GameObject* seats = AddChild(t, "Sits", {0.f, BodyBase() + BusLook::kSeatFloor, -bus.length * BusLook::kSeatsBack});
+    platform::GameObject* seats = AddChild(t, JourneyNames::kSeats, {0.f, BodyBase() + BusLook::kSeatFloor, -bus.length * BusLook::kSeatsBack});
     auto* area = seats->AddComponent<platform::BoxCollider>();
     area->size = {bus.width - BusLook::kSeatInset, BusLook::kSeatThickness, bus.length * BusLook::kSeatShare};
     area->SetEnabled(false);
     float doorHeight = bus.height * BusLook::kDoorShare;
-    AddShapeChild(t, "door", platform::PrimitiveType::Cube, {side + BusLook::kDoorProud, BodyBase() + doorHeight * 0.5f, doorZ},
+    AddShapeChild(t, JourneyNames::kDoor, platform::PrimitiveType::Cube, {side + BusLook::kDoorProud, BodyBase() + doorHeight * 0.5f, doorZ},
                   {BusLook::kDoorDepth, doorHeight, BusLook::kDoorWidth}, BusLook::kGlass);
-    AddChild(t, "Getoff", {side + BusLook::kGetoffOut, 0.f, doorZ});
+    AddChild(t, JourneyNames::kGetoff, {side + BusLook::kGetoffOut, 0.f, doorZ});
 }
 
 void BuildWheels(platform::Transform& root, const BusLayout& bus) {

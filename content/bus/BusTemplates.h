@@ -8,6 +8,8 @@
 // point outside the door, on the right).
 #include <cstdint>
 
+#include "bus_journey/JourneyNames.h"
+
 namespace content::bus {
 
 enum class BusStyle { City, DoubleDecker, Mini, School, Coach, Articulated, Trolley, Van, Retro };
@@ -22,7 +24,7 @@ struct BusLayout {
 };
 
 struct BusPaths {
-    static constexpr const char* kFolder = "Prefabs/Bus/";
+    static constexpr const char* kFolder = game::JourneyNames::kBusFolder;
     static constexpr int kFirstModel = 0;
     static constexpr int kLastModel = 8;
 };

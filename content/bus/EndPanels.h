@@ -1,7 +1,10 @@
 #pragma once
-// The end-of-level panels of "Main" under the panel root: a win panel and a
-// fail panel, centred, each a white plate with its title. Both start hidden;
-// the bus opens one at the end of the road.
+// The end-of-level panels of "Main" under the panel root, centred white
+// plates: the win panel with its continue button, the fail panel with "Try
+// again", and the bus-unlock panel with the next bus model's picture filling
+// up and, once it is full, the get-bus ad offer and "No thanks". All start
+// hidden; the bus opens one at the end of the road. Also the bus pictures
+// "UI/SwitchBus/bus{k}", one per model in its body colour.
 namespace platform {
 class Transform;
 }
@@ -13,5 +16,6 @@ class WinUIGroup;
 namespace content::bus {
 
 game::WinUIGroup* BuildEndPanels(platform::Transform& canvas);
+void RegisterBusPictures();
 
 }  // namespace content::bus

@@ -5,6 +5,7 @@
 #include "content/audio/AudioContent.h"
 #include "content/bus/BusAnimations.h"
 #include "content/bus/EndPanels.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/MainScene.h"
 #include "foundation/ObjectPoolManager.h"
 #include "hud/WinUIGroup.h"
@@ -18,24 +19,18 @@
 namespace content::bus {
 namespace {
 
-struct JourneyNames {
-    static constexpr const char* kPanelRoot = "MainScene";
-};
-
-struct JourneyMusic {
-    static constexpr const char* kClip = "/bus_music";
-};
-
-// Higher and further back than the camera's own default, so the road ahead
-// and the next stop show above the bus.
+// High behind the bus and looking down steeply enough that the far road
+// (and a crowd beside it) stays below the HUD's labels, with the road behind
+// the bus filling the bottom of the screen.
 struct JourneyView {
-    static constexpr platform::Vector3 kOffset{0.f, 9.f, -13.f};
+    static constexpr platform::Vector3 kOffset{0.f, 12.5f, -12.5f};
+    static constexpr float kFieldOfView = 60.f;
 };
 
 void BuildMainCamera() {
     platform::GameObject* camera = platform::GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
-    camera->AddComponent<platform::Camera>();
+    camera->AddComponent<platform::Camera>()->fieldOfView = JourneyView::kFieldOfView;
     camera->AddComponent<game::Camera_Bus>()->offset = JourneyView::kOffset;
     // The park's camera waits, off, until a won level turns into the park.
     camera->AddComponent<game::CameraCanival>()->SetEnabled(false);
@@ -47,7 +42,7 @@ void BuildLevelBuilder() {
     platform::GameObject* host = platform::GameObject::Create("BusManager");
     // The music source comes first, so the builder finds it when it is created.
     auto* music = host->AddComponent<platform::AudioSource>();
-    music->clip = platform::Resources::Load<platform::AudioClip>(std::string(AudioPaths::kClipFolder) + JourneyMusic::kClip);
+    music->clip = platform::Resources::Load<platform::AudioClip>(game::FoundationNames::InFolder(AudioPaths::kClipFolder, AudioPaths::kBusMusic));
     music->loop = true;
     music->playOnEnable = true;
     music->SetEnabled(false);  // the first level's build switches it on
@@ -58,7 +53,7 @@ void BuildLevelBuilder() {
 
 // Under the panel root of "Main", when there is one.
 void BuildJourneyPanels() {
-    platform::GameObject* root = platform::GameObject::Find(JourneyNames::kPanelRoot);
+    platform::GameObject* root = platform::GameObject::Find(game::FoundationNames::kPanelRoot);
     game::MainScene* ui = root ? root->GetComponent<game::MainScene>() : nullptr;
     if (ui) ui->winUIGroup = BuildEndPanels(root->transform());
 }

@@ -7,6 +7,8 @@
 // (kinematic, colliders off) as built.
 #include <cstdint>
 
+#include "bus_journey/JourneyNames.h"
+
 namespace content::bus {
 
 struct PassengerLayout {
@@ -17,7 +19,7 @@ struct PassengerLayout {
 };
 
 struct PassengerPaths {
-    static constexpr const char* kFolder = "Prefabs/PeoPleBus/";
+    static constexpr const char* kFolder = game::JourneyNames::kPassengerFolder;
     static constexpr int kFirst = 1;
     static constexpr int kLast = 23;
 };

@@ -1,3 +1,4 @@
+#include "bus_journey/JourneyNames.h"
 #include "content/bus/RoadTemplates.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "platform/render/LineRenderer.h"
 
 namespace content::bus {
+
+using game::JourneyNames;
 namespace {
 
 // Road 21 opens the game: short, gentle, two stops.
@@ -53,7 +56,7 @@ struct RoadLook {
     static constexpr float kSegmentOverlap = 0.6f;
     static constexpr float kGroundMargin = 25.f;  // grass beyond the road on every side
     static constexpr float kGroundDepth = 1.f;
-    static constexpr uint32_t kLine = 0x666C77;  // the route, a faint seam down the road
+    static constexpr uint32_t kLine = 0x666C77;
     static constexpr float kLineWidth = 0.3f;
     static constexpr float kTau = 6.28318530718f;
 };
@@ -67,6 +70,13 @@ struct CheckPointLook {
     static constexpr platform::Vector3 kPoleSize{0.15f, 2.5f, 0.15f};
     static constexpr platform::Vector3 kSignSize{0.9f, 0.6f, 0.08f};
     static constexpr platform::Vector3 kPolePlace{5.f, 1.25f, 3.5f};
+    // A white edge around the pad and a white bar across the road where the bus stops.
+    static constexpr uint32_t kMarking = 0xFFFFFF;
+    static constexpr float kEdge = 0.35f;
+    static constexpr float kEdgeTop = 0.025f;   // between the road and the pad
+    static constexpr platform::Vector3 kBarSize{7.f, 0.01f, 0.7f};
+    static constexpr float kBarTop = 0.04f;     // over the pad
+    static constexpr float kBarAhead = 3.f;     // from the pad's middle, along the road
 };
 
 struct FinishLook {
@@ -83,12 +93,27 @@ platform::Quaternion YawAlong(const platform::Vector3& from, const platform::Vec
     return platform::LookRotation(platform::V3::Normalized(d));
 }
 
+// The bus's guide. Not drawn: a line over the road reads as a debug line
+// and would cross the pads; the dashes show the way.
 void BuildPathLine(platform::Transform& root, const std::vector<platform::Vector3>& route) {
-    platform::GameObject* path = AddChild(root, "PathLine", platform::Vec3::zero);
+    platform::GameObject* path = AddChild(root, JourneyNames::kPathLine, platform::Vec3::zero);
     auto* line = path->AddComponent<platform::LineRenderer>();
     line->color = platform::Color::Hex(RoadLook::kLine);
     line->width = RoadLook::kLineWidth;
     line->SetPositions(route);
+    line->SetEnabled(false);
+}
+
+// The points the road is laid along: the route with a lead-in behind its start.
+std::vector<platform::Vector3> SurfacePoints(const std::vector<platform::Vector3>& route) {
+    std::vector<platform::Vector3> points;
+    if (route.size() >= 2) {
+        platform::Vector3 back = route[0] - route[1];
+        back.y = 0.f;
+        points.push_back(route[0] + platform::V3::Normalized(back) * RoadRules::kLeadIn);
+    }
+    points.insert(points.end(), route.begin(), route.end());
+    return points;
 }
 
 void BuildSurface(platform::Transform& root, const std::vector<platform::Vector3>& route) {
@@ -124,7 +149,7 @@ void BuildGround(platform::Transform& root, const std::vector<platform::Vector3>
 }
 
 void BuildFinish(platform::Transform& root, const platform::Vector3& end, const platform::Quaternion& yaw) {
-    platform::GameObject* finish = AddChild(root, "Finish", end, yaw);
+    platform::GameObject* finish = AddChild(root, JourneyNames::kFinish, end, yaw);
     platform::Transform& t = finish->transform();
     float postY = FinishLook::kPostSize.y * 0.5f;
     AddShapeChild(t, "PostLeft", platform::PrimitiveType::Cube, {-FinishLook::kPostSide, postY, 0.f},
@@ -146,8 +171,12 @@ void BuildCheckPoint(platform::Transform& container, int number, const platform:
     platform::Transform& t = point->transform();
     // Child 0: the passengers gather here, beside the road and clear of the trigger.
     AddChild(t, "Anchor", {CheckPointLook::kAnchorSide, 0.f, 0.f});
-    AddShapeChild(t, "Zone", platform::PrimitiveType::Cube, {0.f, CheckPointLook::kZoneTop, 0.f},
-                  CheckPointLook::kZoneSize, RoadLook::kStop);
+    using C = CheckPointLook;
+    AddShapeChild(t, "Edge", platform::PrimitiveType::Cube, {0.f, C::kEdgeTop, 0.f},
+                  C::kZoneSize + platform::Vector3{2.f * C::kEdge, 0.f, 2.f * C::kEdge}, C::kMarking);
+    AddShapeChild(t, "Zone", platform::PrimitiveType::Cube, {0.f, C::kZoneTop, 0.f}, C::kZoneSize, RoadLook::kStop);
+    AddShapeChild(t, "StopBar", platform::PrimitiveType::Cube, {0.f, C::kBarTop, C::kBarAhead}, C::kBarSize,
+                  C::kMarking);
     platform::GameObject* pole = AddShapeChild(t, "Pole", platform::PrimitiveType::Cylinder, CheckPointLook::kPolePlace,
                                                CheckPointLook::kPoleSize, RoadLook::kPole);
     AddShapeChild(pole->transform(), "Sign", platform::PrimitiveType::Cube,
@@ -155,7 +184,7 @@ void BuildCheckPoint(platform::Transform& container, int number, const platform:
 }
 
 void BuildCheckPoints(platform::Transform& root, const RoadLayout& layout, const std::vector<platform::Vector3>& route) {
-    platform::GameObject* container = AddChild(root, "CheckPoints", platform::Vec3::zero);
+    platform::GameObject* container = AddChild(root, JourneyNames::kCheckPoints, platform::Vec3::zero);
     int last = static_cast<int>(route.size()) - 1;
     for (int i = 0; i < layout.checkPointCount; ++i) {
         int index = static_cast<int>(std::lround(layout.places[static_cast<size_t>(i)] * static_cast<float>(last)));
@@ -172,8 +201,9 @@ void BuildRoad(const RoadLayout& layout, platform::GameObject& root) {
     BuildPathLine(t, route);
     BuildFinish(t, route.back(), YawAlong(route[route.size() - 2], route.back()));
     BuildCheckPoints(t, layout, route);
-    BuildSurface(t, route);
-    BuildGround(t, route);
+    const std::vector<platform::Vector3> laid = SurfacePoints(route);
+    BuildSurface(t, laid);
+    BuildGround(t, laid);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "bus_journey/JourneyNames.h"
 #include "platform/core/Math.h"
 
 namespace content::bus {
@@ -27,10 +28,13 @@ struct RoadRules {
     // Route length before the finish that holds no check point: a bus leaving
     // its last stop is long rid of the runners it left behind when it arrives.
     static constexpr float kFinishClearance = 35.f;
+    // Road laid behind path point 0, where the bus starts: the longest bus
+    // (11 m) and a little more, so no bus stands on grass.
+    static constexpr float kLeadIn = 12.f;
 };
 
 struct RoadPaths {
-    static constexpr const char* kFolder = "Prefabs/Road/";
+    static constexpr const char* kFolder = game::JourneyNames::kRoadFolder;
     static constexpr int kFirstId = 1;
     static constexpr int kLastId = 21;
 };

@@ -1,13 +1,17 @@
+#include "bus_journey/JourneyNames.h"
 #include "content/effects/EffectContent.h"
 
 #include <array>
 #include <cstdint>
 
+#include "foundation/FoundationNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/effects/ParticleSystem.h"
 
 namespace content {
+
+using game::JourneyNames;
 namespace {
 
 struct Palette {
@@ -30,7 +34,7 @@ struct EffectRecipe {
 // Confetti for unlocks and hires, small bursts of joy over visitors, and the
 // round emoji faces over passengers (they live as long as the emoji does).
 constexpr EffectRecipe kRecipes[] = {
-    {"StaffUnlock", {Palette::kAccent, Palette::kMoney, Palette::kDanger, Palette::kAd, Palette::kBlue, Palette::kWhite},
+    {game::EffectNames::StaffUnlock, {Palette::kAccent, Palette::kMoney, Palette::kDanger, Palette::kAd, Palette::kBlue, Palette::kWhite},
      6, 40, 0.25f, 6.f, 9.f, 1.5f},
     {"happy1", {Palette::kYellow, Palette::kWhite}, 2, 8, 0.35f, 2.f, 0.f, 1.2f},
     {"happy2", {Palette::kPink, Palette::kWhite}, 2, 8, 0.35f, 2.f, 0.f, 1.2f},
@@ -39,9 +43,9 @@ constexpr EffectRecipe kRecipes[] = {
     {"happy5", {Palette::kBlue, Palette::kWhite}, 2, 8, 0.35f, 2.f, 0.f, 1.2f},
     {"happy6", {Palette::kAd, Palette::kWhite}, 2, 8, 0.35f, 2.f, 0.f, 1.2f},
     {"happy7", {Palette::kDanger, Palette::kWhite}, 2, 8, 0.35f, 2.f, 0.f, 1.2f},
-    {"EmojiAngry", {Palette::kDanger}, 1, 1, 1.f, 0.f, 0.f, 3.f},
-    {"EmojiAngry2", {Palette::kScream}, 1, 1, 1.2f, 0.f, 0.f, 3.f},
-    {"EmojiYawn", {Palette::kYellow}, 1, 1, 1.f, 0.f, 0.f, 3.f},
+    {JourneyNames::kEmojiAngry, {Palette::kDanger}, 1, 1, 1.f, 0.f, 0.f, 3.f},
+    {JourneyNames::kEmojiAngryScream, {Palette::kScream}, 1, 1, 1.2f, 0.f, 0.f, 3.f},
+    {JourneyNames::kEmojiYawn, {Palette::kYellow}, 1, 1, 1.f, 0.f, 0.f, 3.f},
 };
 
 void Build(const EffectRecipe& r, platform::GameObject& root) {
@@ -60,7 +64,7 @@ void Build(const EffectRecipe& r, platform::GameObject& root) {
 std::vector<std::string> RegisterEffects() {
     std::vector<std::string> names;
     for (const EffectRecipe& r : kRecipes) {
-        platform::Resources::RegisterPrefab(std::string(EffectPaths::kFolder) + "/" + r.name,
+        platform::Resources::RegisterPrefab(game::FoundationNames::InFolder(EffectPaths::kFolder, r.name),
                                             [&r](platform::GameObject& root) { Build(r, root); });
         names.push_back(r.name);
     }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FoundationNames.h"
+
 namespace content {
 
 struct EffectPaths {
-    static constexpr const char* kFolder = "GameEffects";
+    static constexpr const char* kFolder = game::FoundationNames::kEffectFolder;
 };
 
 // Returns the names of the templates (the last part of their paths).

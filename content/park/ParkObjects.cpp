@@ -339,11 +339,11 @@ void BuildPark() {
     park->spawnNode = AddChild(t, "spawnNode", Vector3(0.f));
     park->moneyNode = AddChild(t, "moneyNode", Vector3(0.f));
     park->downNode = AddChild(t, "downNode", ParkPlaces::kDownNode);
-    park->playNode = AddPath<game::SlotPath>(t, "playNode", Vector3(0.f), game::Tourist::Constants::kPlayType, 0.f);
-    park->waitNode = AddCrowd(t, "waitNode", ParkPlaces::kWaitNode, 0, ParkPlaces::kWaitRadius);
-    park->centerNode = AddCrowd(t, "centerNode", ParkPlaces::kCentre, game::Tourist::Constants::kCentreType,
+    park->playNode = AddPath<game::SlotPath>(t, "playNode", Vector3(0.f), game::SlotPath::Types::kPlay, 0.f);
+    park->waitNode = AddCrowd(t, "waitNode", ParkPlaces::kWaitNode, game::SlotPath::Types::kArrival, ParkPlaces::kWaitRadius);
+    park->centerNode = AddCrowd(t, "centerNode", ParkPlaces::kCentre, game::SlotPath::Types::kCentre,
                                 ParkPlaces::kCentreRadius);
-    park->leaveNode = AddPath<game::SlotPath>(t, "leaveNode", ParkPlaces::kLeave, 6, 1.f);
+    park->leaveNode = AddPath<game::SlotPath>(t, "leaveNode", ParkPlaces::kLeave, game::SlotPath::Types::kExit, 1.f);
     platform::GameObject* joker = AddShapeChild(t, "Joker", PrimitiveType::Capsule, ParkPlaces::kCentre + Vector3(0.f, 1.f, 0.f),
                                                 {0.8f, 2.f, 0.8f}, ParkColours::kJoker);
     park->joker = joker->AddComponent<game::Joker>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/FoundationNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Resources.h"
@@ -12,7 +13,7 @@ namespace content {
 namespace {
 
 struct MoneyItemLook {
-    static constexpr const char* path = "Prefabs/PrefabInstance/MoneyItem";
+    static constexpr const char* path = game::FoundationNames::kBillTemplate;
     // Footprint 0.5 by 0.25 in the park's units. A money hub overlaps its
     // layers by 0.1, so the height must stay above that.
     static constexpr platform::Vector3 size{0.5f, 0.12f, 0.25f};

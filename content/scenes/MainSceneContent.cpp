@@ -4,6 +4,7 @@
 #include "content/park/ParkObjects.h"
 #include "content/ui/HudLabels.h"
 #include "foundation/GAMEManager.h"
+#include "foundation/FoundationNames.h"
 #include "foundation/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -24,7 +25,7 @@ void BuildMainScene() {
     registry->CheatEnable = MainSceneSettings::kCheatEnable;
     registry->DebugType = MainSceneSettings::kDebugType;
 
-    auto* ui = platform::GameObject::Create("MainScene");
+    auto* ui = platform::GameObject::Create(game::FoundationNames::kPanelRoot);
     ui->AddComponent<platform::Canvas>();
     ui->AddComponent<game::MainScene>();
     BuildHudLabels(ui->transform());

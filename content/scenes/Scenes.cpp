@@ -4,12 +4,14 @@
 
 #include "content/scenes/InitSceneContent.h"
 #include "content/scenes/MainSceneContent.h"
-#include "content/scenes/SceneNames.h"
 #include "content/scenes/StartScene.h"
+#include "foundation/FoundationNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace content {
+
+using game::SceneNames;
 namespace {
 
 int gSceneLogListener = 0;

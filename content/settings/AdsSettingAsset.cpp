@@ -9,12 +9,12 @@
 namespace content {
 namespace {
 
-// The ad network's public sample units: they always serve test ads.
+// Test units of our simulated network: they always serve test ads.
 struct AdsSettingValues {
-    static constexpr const char* kBannerId = "ca-app-pub-3940256099942544/6300978111";
-    static constexpr const char* kInterstitialId = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* kRewardId = "ca-app-pub-3940256099942544/5224354917";
-    static constexpr const char* kAppOpenId = "ca-app-pub-3940256099942544/9257395921";
+    static constexpr const char* kBannerId = "sim-test/banner";
+    static constexpr const char* kInterstitialId = "sim-test/interstitial";
+    static constexpr const char* kRewardId = "sim-test/rewarded";
+    static constexpr const char* kAppOpenId = "sim-test/app-open";
     static constexpr float kInterstitialAdsCd = 30.f;
     static constexpr float kForceAdsCd = 60.f;
     static constexpr float kAppOpenAdsProtectionCd = 5.f;

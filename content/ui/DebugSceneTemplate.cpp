@@ -4,6 +4,7 @@
 
 #include "foundation/DebugPage.h"
 #include "content/Tree.h"
+#include "foundation/FoundationNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +16,7 @@ namespace content {
 namespace {
 
 struct DebugSceneLayout {
-    static constexpr const char* kPath = "Prefabs/UI/DebugScene";
+    static constexpr const char* kPath = game::FoundationNames::kDebugPage;
     static constexpr int kSortOrder = 200;  // above the loading page
     static constexpr float kCheatWidth = 300.f;
     static constexpr float kCheatHeight = 400.f;

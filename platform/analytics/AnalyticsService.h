@@ -28,6 +28,8 @@ public:
     virtual void DesignEvent(std::string_view eventId) = 0;
     virtual void DesignEvent(std::string_view eventId, float value) = 0;
     virtual void AdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) = 0;
+    // Ad-impression revenue of a loaded ad, reported by the service itself from then on.
+    virtual void SubscribeAdImpressionRevenue(std::string_view adUnitId, const void* ad) = 0;
 };
 
 }  // namespace platform

@@ -28,7 +28,8 @@ void RecordingAnalyticsService::Initialize(const AnalyticsSettings& settings) {
     Add(Make(AnalyticsCall::Initialize, settings.gameKey));
     if (initialized_) return;  // several start-up steps initialise; the first one counts
     if (settings.gameKey.empty() || settings.secretKey.empty()) {
-        Log::Error("Analytics: game key or secret key missing, not initialised");
+        // Keys are optional configuration: without them the game runs, unrecorded.
+        Log::Info("Analytics: game key or secret key missing, not initialised");
         return;
     }
     initialized_ = true;
@@ -98,6 +99,11 @@ void RecordingAnalyticsService::Reset() {
     records_.clear();
     initialized_ = false;
     sessionOpen_ = false;
+}
+
+void RecordingAnalyticsService::SubscribeAdImpressionRevenue(std::string_view adUnitId, const void* /*ad*/) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Add(Make(AnalyticsCall::AdRevenueSubscription, adUnitId));
 }
 
 }  // namespace platform

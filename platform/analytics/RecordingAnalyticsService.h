@@ -10,11 +10,11 @@
 
 namespace platform {
 
-enum class AnalyticsCall { Initialize, StartSession, EndSession, DesignEvent, AdEvent };
+enum class AnalyticsCall { Initialize, StartSession, EndSession, DesignEvent, AdEvent, AdRevenueSubscription };
 
 struct AnalyticsRecord {
     AnalyticsCall call = AnalyticsCall::Initialize;
-    // Design event id; the game key for Initialize.
+    // Design event id; the game key for Initialize; the ad-unit id for a subscription.
     std::string name;
     std::optional<float> value;
     // Ad events only.
@@ -35,6 +35,7 @@ public:
     void DesignEvent(std::string_view eventId) override;
     void DesignEvent(std::string_view eventId, float value) override;
     void AdEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) override;
+    void SubscribeAdImpressionRevenue(std::string_view adUnitId, const void* ad) override;
 
     // A copy, so a reader never races a writer on another thread.
     std::vector<AnalyticsRecord> records() const;

@@ -1,16 +1,11 @@
 #pragma once
 // Keeps the audio output in step with the engine: the master mixer's gain
 // each frame, and the whole output held while the application is paused.
-// Audio sources reach the output through Current(); the app wires one system:
+// Audio sources reach the output through Current(). platform::ServiceStack
+// makes the output and the system and keeps both alive until the engine (and
+// the sources in it) is gone; the app sets the mixer:
 //
-//   platform::SdlAudioOutput device;       // or RecordingAudioOutput
-//   device.Open();
-//   platform::AudioSystem audio(device);
-//   audio.SetMixer(platform::Resources::Load<platform::AudioMixer>("GameAudios/Mixer/MainMixer"));
-//   engine.AddSystem(&audio);
-//
-// Declare the output before the system and both before the engine, so the
-// engine (and the sources in it) goes first.
+//   services->audio()->SetMixer(platform::Resources::Load<platform::AudioMixer>("GameAudios/Mixer/MainMixer"));
 #include <memory>
 
 #include "platform/core/Engine.h"

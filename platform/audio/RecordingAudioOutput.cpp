@@ -20,13 +20,20 @@ VoiceId RecordingAudioOutput::Start(const VoiceStart& voice) {
     r.loop = voice.loop;
     r.offset = voice.offset;
     records_.push_back(r);
-    if (logPlays_) {
+    if (logPlays_ && ShouldList(r.clip, r.startTime)) {
         char line[160];
         std::snprintf(line, sizeof line, "sound %s at %.2f s, volume %.2f%s", r.clip.c_str(), r.startTime,
                       r.volume, r.loop ? ", looping" : "");
         Log::Info(line);
     }
     return r.id;
+}
+
+bool RecordingAudioOutput::ShouldList(const std::string& clip, double startTime) {
+    auto it = lastListed_.find(clip);
+    if (it != lastListed_.end() && startTime - it->second < kRepeatWindow) return false;
+    lastListed_[clip] = startTime;
+    return true;
 }
 
 void RecordingAudioOutput::Stop(VoiceId voice) {

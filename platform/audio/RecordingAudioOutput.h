@@ -1,6 +1,7 @@
 #pragma once
 // The headless output: plays nothing and keeps what would have been heard,
 // so tests and the headless runner can follow the sound of a play-through.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,16 +42,21 @@ public:
     float masterGain() const { return masterGain_; }
     bool suspended() const { return suspended_; }
     void Clear() { records_.clear(); }
-    // One info line per started voice, for the headless runner.
+    // Info lines of started voices, for the headless runner. A clip started
+    // again within kRepeatWindow of its last line is recorded but not listed
+    // again, so a crowd boarding is one line.
     void SetLogPlays(bool log) { logPlays_ = log; }
+    static constexpr double kRepeatWindow = 1.0;
 
 private:
     PlayRecord* FindMutable(VoiceId voice);
+    bool ShouldList(const std::string& clip, double startTime);
 
     std::vector<PlayRecord> records_;
     float masterGain_ = 1.f;
     bool suspended_ = false;
     bool logPlays_ = false;
+    std::map<std::string, double, std::less<>> lastListed_;  // clip -> start time of its last line
 };
 
 }  // namespace platform

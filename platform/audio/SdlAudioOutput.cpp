@@ -1,6 +1,7 @@
 #include "platform/audio/SdlAudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -9,11 +10,37 @@
 
 namespace platform {
 
+namespace {
+
+// ALSA's own handler prints every failed probe of its configuration on
+// stderr (nine lines on a machine without a sound card) before SDL reports
+// the one failure we log. SDL loads libasound at run time, so its handler is
+// set the same way, in the same library, when it is there at all.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static const bool done = [] {
+        // Kept loaded for the process: the handler must outlive every ALSA call.
+        void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!lib) return false;
+        auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+        if (set) set(&SilentAlsaError);
+        return set != nullptr;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 SdlAudioOutput::~SdlAudioOutput() { Close(); }
 
 bool SdlAudioOutput::Open() {
     if (device_) return true;
     if (!subsystemStarted_) {
+        QuietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             NoteFailure("audio start-up failed");
             return false;

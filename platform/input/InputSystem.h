@@ -3,12 +3,8 @@
 // down this frame, went up this frame, held, touch phases and deltas. The
 // snapshot is taken at the start of each frame and stays put until the next.
 //
-//   platform::ScriptedInput script;        // or the window's SDL source
-//   platform::InputSystem input(script);   // becomes Input's current system
-//   platform::Engine engine;
-//   engine.AddSystem(&input);
-//
-// Declare the source before the system and both before the engine.
+// platform::ServiceStack makes it over the finger it is given and adds it to
+// the engine; the source must outlive the stack.
 #include <array>
 #include <bitset>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -124,9 +125,14 @@ bool ScriptedInput::LoadScript(std::string_view text) {
 }
 
 bool ScriptedInput::LoadScriptFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::string e = "cannot read the input script '" + path + "'";
+    // A folder opens as a stream on Linux and reads as empty: refuse it by name.
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    std::ifstream in;
+    if (regular) in.open(path, std::ios::binary);
+    if (!regular || !in) {
+        std::string e = "cannot read the input script '" + path + "'" +
+                        (std::filesystem::is_directory(path, ec) ? ": it is a folder" : "");
         Log::Error(e);
         errors_.push_back(e);
         return false;

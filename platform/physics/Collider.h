@@ -25,6 +25,7 @@ struct ColliderShape {
     float radius = 0.5f;  // sphere, capsule
     float height = 2.f;   // capsule, end to end
     int direction = 1;    // capsule axis: 0 x, 1 y, 2 z
+    bool operator==(const ColliderShape&) const = default;
 };
 
 class Collider : public Component {

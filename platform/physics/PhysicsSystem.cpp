@@ -59,6 +59,7 @@ void PhysicsSystem::RemoveJoint(CharacterJoint* joint) { impl_->world.RemoveJoin
 void PhysicsSystem::ForgetCollider(uint64_t id) { impl_->world.ForgetCollider(id); }
 void PhysicsSystem::ForgetBody(uint64_t id) { impl_->world.ForgetBody(id); }
 void PhysicsSystem::ForgetJoint(uint64_t id) { impl_->world.ForgetJoint(id); }
+void PhysicsSystem::BodyChanged(uint64_t id) { impl_->world.BodyChanged(id); }
 
 std::vector<Collider*> PhysicsSystem::Overlap(const ColliderShape& shape, const Vector3& position,
                                               const Quaternion& rotation, uint32_t layerMask, bool includeTriggers) {
@@ -69,6 +70,8 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
                             uint32_t layerMask, bool includeTriggers) {
     return impl_->world.Raycast(origin, direction, maxDistance, hit, layerMask, includeTriggers);
 }
+
+void PhysicsSystem::Record(PhysicsRecording* recording) { impl_->world.Record(recording); }
 
 int PhysicsSystem::stepCount() const { return impl_->world.stepCount(); }
 int PhysicsSystem::worldObjectCount() const { return impl_->world.objectCount(); }

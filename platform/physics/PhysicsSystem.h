@@ -1,6 +1,6 @@
 #pragma once
-// Owns the simulated world. The app creates one and adds it to the engine
-// (engine.AddSystem(&physics)); components find it through Current() and join
+// Owns the simulated world. platform::ServiceStack makes one after the engine
+// and removes it before the engine goes; components find it through Current() and join
 // or leave its world on enable and disable. Each fixed step: the world takes
 // the pose of every kinematic body and static collider from its transform,
 // steps once by the fixed step, writes dynamic bodies back to their
@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsRecording.h"
 
 namespace platform {
 
@@ -57,12 +58,18 @@ public:
     void ForgetCollider(uint64_t id);
     void ForgetBody(uint64_t id);
     void ForgetJoint(uint64_t id);
+    // A body switched between kinematic and dynamic.
+    void BodyChanged(uint64_t id);
 
     // Queries behind Physics::.
     std::vector<Collider*> Overlap(const ColliderShape& shape, const Vector3& position, const Quaternion& rotation,
                                    uint32_t layerMask, bool includeTriggers);
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* hit,
                  uint32_t layerMask, bool includeTriggers);
+
+    // Benchmarks: notes what each step hands to Bullet (PhysicsReplay steps it
+    // again in plain Bullet); nullptr stops.
+    void Record(PhysicsRecording* recording);
 
     // Inspection for tests and tools.
     int stepCount() const;

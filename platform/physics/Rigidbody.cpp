@@ -31,6 +31,15 @@ void Rigidbody::SetMass(float mass) {
     mass_ = mass;
 }
 
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (kinematic == isKinematic_) return;
+    isKinematic_ = kinematic;
+    // A held body (kinematic, nothing attached) is out of the world until told.
+    if (physicsId_ != 0) {
+        if (PhysicsSystem* s = PhysicsSystem::Current()) s->BodyChanged(physicsId_);
+    }
+}
+
 void Rigidbody::SetDrag(float drag) { drag_ = std::max(0.f, drag); }
 void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(0.f, drag); }
 

@@ -54,7 +54,7 @@ public:
     float mass() const { return mass_; }
     void SetMass(float mass);
     bool isKinematic() const { return isKinematic_; }
-    void SetKinematic(bool kinematic) { isKinematic_ = kinematic; }
+    void SetKinematic(bool kinematic);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use) { useGravity_ = use; }
     float drag() const { return drag_; }

@@ -1,8 +1,11 @@
 #include "platform/render/GlBuffers.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -10,7 +13,11 @@ namespace platform {
 namespace {
 
 struct TargetSettings {
+    // On a GPU multisampling is nearly free; a software rasteriser pays about
+    // half its frame rate for it, while the canvas, sprites and text smooth
+    // their own edges in their shaders. So only GPUs get it.
     static constexpr int kWantedSamples = 4;
+    static constexpr const char* kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
     static constexpr size_t kFirstStreamVertices = 1024;
 };
 
@@ -21,27 +28,81 @@ constexpr int kRgba = 4;
 // ---- GlMesh ----
 
 GlMesh::~GlMesh() {
-    if (vbo_) glDeleteBuffers(1, &vbo_);
+    const GLuint buffers[] = {vbo_, ebo_, instanceVbo_};
+    glDeleteBuffers(3, buffers);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void GlMesh::Upload(const std::vector<Vector3>& triangles) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vector3)), triangles.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
-    glBindVertexArray(0);
-    count_ = static_cast<GLsizei>(triangles.size());
+namespace {
+
+struct SharedCorners {
+    std::vector<Vector3> points;
+    std::vector<GLuint> indices;
+};
+
+// A software rasteriser shades each index once per draw, not each triangle corner.
+SharedCorners ShareCorners(const std::vector<Vector3>& triangles) {
+    SharedCorners out;
+    std::map<std::array<float, 3>, GLuint> seen;
+    for (const Vector3& p : triangles) {
+        auto [it, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<GLuint>(out.points.size()));
+        if (added) out.points.push_back(p);
+        out.indices.push_back(it->second);
+    }
+    return out;
 }
 
-void GlMesh::Draw() const {
-    if (!count_) return;
+// Model matrix (four columns) and colour of each copy, one set per instance.
+void InstanceAttributes() {
+    constexpr GLuint kFirst = 1, kColumns = 4;
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (GLuint c = 0; c < kColumns; ++c) {
+        glEnableVertexAttribArray(kFirst + c);
+        glVertexAttribPointer(kFirst + c, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshInstance, model) + c * sizeof(Vector4)));
+        glVertexAttribDivisor(kFirst + c, 1);
+    }
+    glEnableVertexAttribArray(kFirst + kColumns);
+    glVertexAttribPointer(kFirst + kColumns, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshInstance, color)));
+    glVertexAttribDivisor(kFirst + kColumns, 1);
+}
+
+}  // namespace
+
+void GlMesh::Upload(const std::vector<Vector3>& triangles) {
+    const SharedCorners shared = ShareCorners(triangles);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glGenBuffers(1, &instanceVbo_);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, count_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shared.points.size() * sizeof(Vector3)),
+                 shared.points.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shared.indices.size() * sizeof(GLuint)),
+                 shared.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    InstanceAttributes();
+    glBindVertexArray(0);
+    count_ = static_cast<GLsizei>(shared.indices.size());
+    vertices_ = shared.points.size();
+}
+
+void GlMesh::DrawInstances(const std::vector<MeshInstance>& instances) {
+    if (!count_ || instances.empty()) return;
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (instances.size() > instanceCapacity_) instanceCapacity_ = instances.size() * 2;
+    // Fresh storage each draw, so the driver need not wait for the last one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                    instances.data());
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
 }
 
 // ---- GlStream ----
@@ -81,7 +142,22 @@ void GlStream::Draw(const std::vector<StreamVertex>& triangles) {
 
 // ---- GlFrameTarget ----
 
+namespace {
+
+bool SoftwareRasteriser() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* soft : TargetSettings::kSoftwareRasterisers) {
+        if (renderer.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 GlFrameTarget::GlFrameTarget() {
+    if (SoftwareRasteriser()) return;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(TargetSettings::kWantedSamples, static_cast<int>(maxSamples));

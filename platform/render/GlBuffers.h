@@ -10,7 +10,13 @@
 
 namespace platform {
 
-// A fixed triangle list: one unit shape.
+// One copy of a unit shape in the world.
+struct MeshInstance {
+    Matrix4 model{1.f};
+    Vector4 color{1.f};
+};
+
+// A fixed unit shape, drawn as many copies at once as a frame has of it.
 class GlMesh {
 public:
     GlMesh() = default;
@@ -18,12 +24,17 @@ public:
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;
 
+    // Triangles three points each; equal corners are shared through an index.
     void Upload(const std::vector<Vector3>& triangles);
-    void Draw() const;
+    void DrawInstances(const std::vector<MeshInstance>& instances);
+    // Distinct corners kept after sharing.
+    size_t vertexCount() const { return vertices_; }
 
 private:
-    GLuint vao_ = 0, vbo_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, instanceVbo_ = 0;
     GLsizei count_ = 0;
+    size_t vertices_ = 0;
+    size_t instanceCapacity_ = 0;
 };
 
 struct StreamVertex {
@@ -46,8 +57,8 @@ private:
     size_t capacity_ = 0;
 };
 
-// The frame is drawn into an offscreen target (multisampled where the GL
-// allows), resolved into a plain one that screenshots read, and copied to
+// The frame is drawn into an offscreen target (multisampled on a GPU),
+// resolved into a plain one that screenshots read, and copied to
 // the window.
 class GlFrameTarget {
 public:

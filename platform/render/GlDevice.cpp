@@ -4,26 +4,26 @@
 #include "platform/render/PrimitiveMeshes.h"
 
 namespace platform {
+namespace {
+
+constexpr PrimitiveType kShapes[GlDevice::kMeshShapes] = {PrimitiveType::Cube, PrimitiveType::Sphere,
+                                                          PrimitiveType::Cylinder, PrimitiveType::Plane};
+
+}  // namespace
 
 bool GlDevice::Build() {
     if (!mesh.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment)) return false;
     if (!world.Build("world", glsl::kWorldVertex, glsl::kWorldFragment)) return false;
     if (!ui.Build("ui", glsl::kUiVertex, glsl::kUiFragment)) return false;
-    cube.Upload(UnitTriangles(PrimitiveType::Cube));
-    sphere.Upload(UnitTriangles(PrimitiveType::Sphere));
-    cylinder.Upload(UnitTriangles(PrimitiveType::Cylinder));
-    plane.Upload(UnitTriangles(PrimitiveType::Plane));
+    for (int i = 0; i < kMeshShapes; ++i) meshes[i].Upload(UnitTriangles(kShapes[i]));
     return true;
 }
 
-const GlMesh* GlDevice::Mesh(PrimitiveType shape) const {
-    switch (shape) {
-        case PrimitiveType::Cube: return &cube;
-        case PrimitiveType::Sphere: return &sphere;
-        case PrimitiveType::Cylinder: return &cylinder;
-        case PrimitiveType::Plane: return &plane;
-        default: return nullptr;
+int GlDevice::Slot(PrimitiveType shape) {
+    for (int i = 0; i < kMeshShapes; ++i) {
+        if (kShapes[i] == shape) return i;
     }
+    return -1;
 }
 
 }  // namespace platform

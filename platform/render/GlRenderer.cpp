@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/ads/AdOverlay.h"
 #include "platform/core/Log.h"
 #include "platform/render/CanvasDrawList.h"
 #include "platform/render/GlBuffers.h"
@@ -35,7 +36,9 @@ void GlRenderer::Render() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     DrawScene(*device_, scene);
-    DrawCanvas(*device_, BuildCanvasDrawList(size), size);
+    std::vector<UiDrawCommand> canvas = BuildCanvasDrawList(size);
+    AdOverlay::Append(canvas, size);  // the ads sit over the game, as the phone's own views do
+    DrawCanvas(*device_, canvas, size);
     target_->Finish();
     CountFrame();
 }

@@ -1,5 +1,7 @@
 #include "platform/render/GlScenePass.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/CanvasDrawList.h"
@@ -20,18 +22,91 @@ void SetCommon(GlProgram& p, const SceneDrawList& list) {
     p.Set("uFog", Vector2(L::kFogStart, L::kFogEnd));
 }
 
-void DrawMeshes(GlDevice& d, const SceneDrawList& list, const std::vector<MeshDraw>& draws) {
-    if (draws.empty()) return;
+// The six planes of the view volume (inside: dot(plane, point) >= 0).
+using Frustum = std::array<Vector4, 6>;
+
+Frustum FrustumOf(const Matrix4& viewProjection) {
+    const Matrix4 t = glm::transpose(viewProjection);  // rows of the matrix as columns
+    Frustum f;
+    for (int axis = 0; axis < 3; ++axis) {
+        f[2 * axis] = t[3] + t[axis];
+        f[2 * axis + 1] = t[3] - t[axis];
+    }
+    return f;
+}
+
+// A unit shape reaches at most to a cube's corner from its centre.
+bool Visible(const Frustum& frustum, const Matrix4& model) {
+    const Vector3 centre(model[3]);
+    const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])),
+                                  glm::length(Vector3(model[2]))});
+    const float radius = L::kUnitReach * scale;
+    for (const Vector4& p : frustum) {
+        if (glm::dot(Vector3(p), centre) + p.w < -radius * glm::length(Vector3(p))) return false;
+    }
+    return true;
+}
+
+MeshInstance Instance(const MeshDraw& m) { return {m.model, Vector4(m.color.r, m.color.g, m.color.b, m.color.a)}; }
+
+void BeginMeshes(GlDevice& d, const SceneDrawList& list) {
     SetCommon(d.mesh, list);
     d.mesh.Set("uLight", glm::normalize(Vector3(L::kLightX, L::kLightY, L::kLightZ)));
     d.mesh.Set("uShade", Vector3(L::kAmbient, L::kSun, L::kSky));
-    for (const MeshDraw& m : draws) {
-        const GlMesh* mesh = d.Mesh(m.shape);
-        if (!mesh) continue;
-        d.mesh.Set("uModel", m.model);
-        d.mesh.Set("uColor", m.color);
-        mesh->Draw();
+}
+
+// Opaque meshes need no order: one instanced draw per shape and facing,
+// nearest first so that hidden pixels fail the depth test early. Closed
+// shapes show only their outside; the plane shows both sides.
+void DrawOpaqueMeshes(GlDevice& d, const SceneDrawList& list, const Frustum& frustum) {
+    if (list.opaque.empty()) return;
+    BeginMeshes(d, list);
+    for (auto& batch : d.batches) batch.clear();
+    for (auto& batch : d.mirrored) batch.clear();
+    for (const MeshDraw& m : list.opaque) {
+        const int slot = GlDevice::Slot(m.shape);
+        if (slot < 0 || !Visible(frustum, m.model)) continue;
+        const bool mirrored = glm::determinant(glm::mat3(m.model)) < 0.f;
+        (mirrored ? d.mirrored : d.batches)[slot].push_back(Instance(m));
     }
+    const Vector3 eye = list.cameraPosition;
+    auto nearer = [&](const MeshInstance& a, const MeshInstance& b) {
+        return V3::SqrMagnitude(Vector3(a.model[3]) - eye) < V3::SqrMagnitude(Vector3(b.model[3]) - eye);
+    };
+    glEnable(GL_CULL_FACE);
+    for (int i = 0; i < GlDevice::kMeshShapes; ++i) {
+        const bool closed = i != GlDevice::Slot(PrimitiveType::Plane);
+        if (!closed) glDisable(GL_CULL_FACE);
+        for (bool mirrored : {false, true}) {
+            std::vector<MeshInstance>& batch = (mirrored ? d.mirrored : d.batches)[i];
+            std::sort(batch.begin(), batch.end(), nearer);
+            glFrontFace(mirrored == L::kFrontCounterClockwise ? GL_CW : GL_CCW);
+            d.meshes[i].DrawInstances(batch);
+        }
+        if (!closed) glEnable(GL_CULL_FACE);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+// See-through meshes keep their back-to-front order: one draw per run of one shape.
+void DrawTransparentMeshes(GlDevice& d, const SceneDrawList& list, const Frustum& frustum) {
+    if (list.transparent.empty()) return;
+    BeginMeshes(d, list);
+    std::vector<MeshInstance>& run = d.batches[0];
+    run.clear();
+    int runSlot = -1;
+    for (const MeshDraw& m : list.transparent) {
+        const int slot = GlDevice::Slot(m.shape);
+        if (slot < 0 || !Visible(frustum, m.model)) continue;
+        if (slot != runSlot && !run.empty()) {
+            d.meshes[runSlot].DrawInstances(run);
+            run.clear();
+        }
+        runSlot = slot;
+        run.push_back(Instance(m));
+    }
+    if (!run.empty()) d.meshes[runSlot].DrawInstances(run);
 }
 
 StreamVertex V(const Vector3& p, float u, float v) { return {p, Vector4(u, v, 0.f, 0.f)}; }
@@ -138,12 +213,13 @@ void DrawScene(GlDevice& d, const SceneDrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawMeshes(d, list, list.opaque);
+    const Frustum frustum = FrustumOf(list.projection * list.view);
+    DrawOpaqueMeshes(d, list, frustum);
     glEnable(GL_BLEND);
     DrawLines(d, list);
     glDepthMask(GL_FALSE);
     DrawSprites(d, list);
-    DrawMeshes(d, list, list.transparent);
+    DrawTransparentMeshes(d, list, frustum);
     DrawTexts(d, list);
     DrawParticles(d, list);
     glDepthMask(GL_TRUE);

@@ -17,6 +17,10 @@ struct SceneLook {
     static constexpr float kSpriteOffsetFactor = -1.f;  // depth pull of ground sprites
     static constexpr float kSpriteOffsetUnits = -4.f;
     static constexpr int kTextPixels = 64;      // raster size of world text
+    // The unit meshes wind counter-clockwise seen from outside; the left-handed
+    // view turns that clockwise on screen.
+    static constexpr bool kFrontCounterClockwise = false;
+    static constexpr float kUnitReach = 0.8661f;  // centre to corner of the unit cube, a little over
 };
 
 void DrawScene(GlDevice& device, const SceneDrawList& list);

@@ -5,19 +5,22 @@ namespace platform::glsl {
 
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 1) in mat4 aModel;  // per copy, with its colour
+layout(location = 5) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
+flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorld;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform vec3 uLight;      // towards the sun
 uniform vec3 uShade;      // ambient, sun, sky from above
 uniform vec3 uEye;
@@ -29,9 +32,9 @@ void main() {
     vec3 toEye = uEye - vWorld;
     if (dot(n, toEye) < 0.0) n = -n;
     float light = uShade.x + uShade.y * max(dot(n, uLight), 0.0) + uShade.z * n.y;
-    vec3 lit = min(uColor.rgb * light, vec3(1.0));
+    vec3 lit = min(vColor.rgb * light, vec3(1.0));
     float fog = smoothstep(uFog.x, uFog.y, length(toEye));
-    outColor = vec4(mix(lit, uFogColor.rgb, fog), uColor.a);
+    outColor = vec4(mix(lit, uFogColor.rgb, fog), vColor.a);
 }
 )";
 

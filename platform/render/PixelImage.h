@@ -1,5 +1,6 @@
 #pragma once
 // A picture in memory: 8-bit RGBA, rows from the top down (as files store them).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

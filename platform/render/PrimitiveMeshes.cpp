@@ -1,6 +1,7 @@
 #include "platform/render/PrimitiveMeshes.h"
 
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -52,9 +53,19 @@ Vector3 OnSphere(int slice, int stack) {
 
 std::vector<Vector3> Sphere() {
     std::vector<Vector3> out;
-    for (int s = 0; s < PrimitiveDetail::kSphereStacks; ++s) {
+    const int last = PrimitiveDetail::kSphereStacks - 1;
+    for (int s = 0; s <= last; ++s) {
         for (int i = 0; i < PrimitiveDetail::kSlices; ++i) {
-            Quad(out, OnSphere(i, s), OnSphere(i + 1, s), OnSphere(i + 1, s + 1), OnSphere(i, s + 1));
+            const Vector3 a0 = OnSphere(i, s), a1 = OnSphere(i + 1, s);
+            const Vector3 b0 = OnSphere(i, s + 1), b1 = OnSphere(i + 1, s + 1);
+            // The poles are fans: a quad there would give one empty triangle.
+            if (s == 0) {
+                out.insert(out.end(), {a0, b1, b0});
+            } else if (s == last) {
+                out.insert(out.end(), {a0, a1, b1});
+            } else {
+                Quad(out, a0, a1, b1, b0);
+            }
         }
     }
     return out;
@@ -66,13 +77,23 @@ std::vector<Vector3> Plane() {
     return out;
 }
 
+// Every triangle of a closed shape centred on the origin turned one way:
+// counter-clockwise (right-handed) seen from outside, so back faces can be culled.
+std::vector<Vector3> Outward(std::vector<Vector3> triangles) {
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector3 &a = triangles[i], &b = triangles[i + 1], &c = triangles[i + 2];
+        if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0.f) std::swap(triangles[i + 1], triangles[i + 2]);
+    }
+    return triangles;
+}
+
 }  // namespace
 
 std::vector<Vector3> UnitTriangles(PrimitiveType shape) {
     switch (shape) {
-        case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return Sphere();
-        case PrimitiveType::Cylinder: return Cylinder();
+        case PrimitiveType::Cube: return Outward(Cube());
+        case PrimitiveType::Sphere: return Outward(Sphere());
+        case PrimitiveType::Cylinder: return Outward(Cylinder());
         case PrimitiveType::Plane: return Plane();
         default: return {};
     }

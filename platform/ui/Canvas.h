@@ -1,7 +1,9 @@
 #pragma once
 // Root of a screen-space UI tree. Its children are laid out in reference
-// pixels (1080 x 1920, origin bottom left); the canvas is stretched to the
-// screen, which keeps proportions in the game's 9:16 windows.
+// pixels (origin bottom left), scaled uniformly to the screen as a phone UI
+// does: the reference resolution (1080 x 1920) fits inside the screen, and
+// the canvas grows in the other direction to the screen's shape, so anchored
+// elements follow the screen's edges and keep their proportions.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Rect.h"
@@ -17,7 +19,11 @@ public:
     // Canvases with a higher order draw later, on top.
     int sortOrder = 0;
 
-    Rect ReferenceRect() const { return {0.f, 0.f, referenceResolution.x, referenceResolution.y}; }
+    // The area children are laid out in, for the current Screen size: the
+    // reference resolution widened or heightened to the screen's shape.
+    Rect ReferenceRect() const;
+    // Screen pixels per reference pixel, the same along both axes.
+    float ScaleFactor(const Vector2& screenSize) const;
     // Screen pixels (origin bottom left) to reference pixels and back.
     Vector2 ScreenToReference(const Vector2& screenPoint, const Vector2& screenSize) const;
     Vector2 ReferenceToScreen(const Vector2& referencePoint, const Vector2& screenSize) const;

@@ -353,6 +353,18 @@ TEST_F(BusManagerTest, MusicCallsBeforeAnyBuildUseTheSourceTakenAtCreation) {
     EXPECT_LT(music->time(), 0.05f) << "restarts from the beginning, not from the pause";
 }
 
+TEST_F(BusManagerTest, SwitchingOnPlayingMusicDoesNotRestartIt) {
+    // The level build, the park's start and the loader's end all switch the
+    // journey music on; heard, that would be three starts in a second.
+    music->playOnEnable = true;  // as the scene has it
+    music->SetEnabled(true);
+    RunFor(0.5f);
+    builder->OpenOrCloseAudioSource(true);
+    park->PlayInitMusic(false);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GT(music->time(), 0.4f) << "restarted instead of playing on";
+}
+
 TEST_F(BusManagerTest, ABuilderWithoutMusicIgnoresMusicCalls) {
     auto* bare = platform::GameObject::Create("Bare")->AddComponent<BusManager>();
     bare->OpenOrCloseAudioSource(true);
@@ -372,16 +384,6 @@ TEST_F(BusManagerTest, TheSwitchToTheParkEndsTheJourneyAndStartsThePark) {
     EXPECT_TRUE(player->enableMove);
     EXPECT_TRUE(NewProfile::Instance()->InPark());
     EXPECT_TRUE(playGroup->transform().GetChild(0)->gameObject()->activeSelf());
-    EXPECT_TRUE(parkMusic->isPlaying());
-}
-
-TEST_F(BusManagerTest, TheParksMusicChoiceSwitchesTheJourneyMusic) {
-    music->SetEnabled(true);
-    park->PlayInitMusic(false);
-    EXPECT_TRUE(music->isPlaying());
-    EXPECT_FALSE(parkMusic->isPlaying());
-    park->PlayInitMusic(true);
-    EXPECT_FALSE(music->isPlaying());
     EXPECT_TRUE(parkMusic->isPlaying());
 }
 

@@ -12,23 +12,20 @@
 namespace game {
 namespace {
 
+// Made before the scene's services, which it plays as their finger.
+struct AutoplayFinger {
+    JourneyAutoplay autoplay;
+};
+
 // The test road's three check points with the autoplay as the only finger.
-class JourneyAutoplayTest : public test::PeopleSceneTest {
+class JourneyAutoplayTest : protected AutoplayFinger, public test::PeopleSceneTest {
 protected:
-    JourneyAutoplayTest() {
-        engine->RemoveSystem(&input);
-        engine->AddSystem(&played);
-        Build();
-    }
-    ~JourneyAutoplayTest() override { engine->RemoveSystem(&played); }
+    JourneyAutoplayTest() : PeopleSceneTest(&autoplay) { Build(); }
 
     bool PlayOut(float maxSeconds = 90.f) { return StepUntil([&] { return autoplay.done(); }, maxSeconds); }
     bool StartsWith(size_t line, const std::string& text) const {
         return line < autoplay.report().size() && autoplay.report()[line].rfind(text, 0) == 0;
     }
-
-    JourneyAutoplay autoplay;
-    platform::InputSystem played{autoplay};
 };
 
 TEST_F(JourneyAutoplayTest, StopsInsideEveryCheckPointWaitsForEveryoneAndWins) {
@@ -59,7 +56,7 @@ TEST_F(JourneyAutoplayTest, DrivesOnlyByPressingAndReleasing) {
     ASSERT_TRUE(StepUntil([&] { return bus->isPressed; }, 1.f));
     ASSERT_TRUE(StepUntil([&] { return CheckPoint(0)->busInside && bus->currentSpeed == 0.f; }, 20.f));
     EXPECT_FALSE(bus->isPressed);
-    EXPECT_FALSE(played.GetMouseButton(0));
+    EXPECT_FALSE(services->input()->GetMouseButton(0));
     ASSERT_TRUE(StepUntil([&] { return bus->isPressed; }, 20.f));
     EXPECT_TRUE(StartsWith(1, "autoplay: check point 1 of 3: "));
 }

@@ -213,6 +213,50 @@ TEST_F(PeopleControlTest, WalkingToAPointWakesTheAnimatorLeavesTheSeatsAndReport
     EXPECT_FLOAT_EQ(Speed(*p), 0.f);
 }
 
+TEST_F(PeopleControlTest, WalkingOffLeavesThroughTheDoorUprightOneAfterAnother) {
+    std::vector<PeopleControl*> riders;
+    for (int i = 0; i < 3; ++i) {
+        riders.push_back(Passenger(NearDoor(1.f + 0.5f * static_cast<float>(i))));
+        riders.back()->StartMove(&BusRoot());
+    }
+    ASSERT_TRUE(StepUntil([&] {
+        return std::all_of(riders.begin(), riders.end(), [](PeopleControl* p) { return !p->animator->enabled(); });
+    }, 10.f));
+
+    // The point lies across the bus from the door: a straight walk would cut through its side.
+    platform::Transform* point = &park->downNode->transform();
+    point->SetPosition(Door().position() - Vector3(12.f, 0.f, 0.f));
+    const Vector3 door(Door().position().x, point->position().y, Door().position().z);
+    std::vector<float> nearestToDoor(riders.size(), 1e9f);
+    std::vector<int> turn, firstMoveStep(riders.size(), -1);
+    std::vector<Vector3> seatedAt;
+    for (PeopleControl* p : riders) {
+        turn.push_back(p->transform().GetSiblingIndex());
+        seatedAt.push_back(p->transform().position());
+    }
+    int reports = 0;
+    for (PeopleControl* p : riders) p->StartMovePos(point, &Door(), [&](platform::Transform*) { ++reports; });
+    for (int step = 0; step < 2000 && reports < 3; ++step) {
+        Steps(1);
+        for (size_t i = 0; i < riders.size(); ++i) {
+            const platform::Transform& t = riders[i]->transform();
+            nearestToDoor[i] = std::min(nearestToDoor[i], platform::V3::Distance(t.position(), door));
+            if (firstMoveStep[i] < 0 && platform::V3::Distance(t.position(), seatedAt[i]) > 0.05f) firstMoveStep[i] = step;
+            EXPECT_GT((t.rotation() * Vector3(0.f, 1.f, 0.f)).y, 0.999f) << "passenger " << i << " tilts";
+        }
+    }
+    ASSERT_EQ(reports, 3);
+    const int gapSteps = static_cast<int>(PeopleControl::Constants::kLeavingGap / kStep);
+    for (size_t i = 0; i < riders.size(); ++i) {
+        EXPECT_LT(nearestToDoor[i], 0.5f) << "passenger " << i << " did not leave by the door";
+        for (size_t j = 0; j < riders.size(); ++j) {
+            if (turn[j] == turn[i] + 1) {
+                EXPECT_GE(firstMoveStep[j] - firstMoveStep[i], gapSteps - 1) << i << " then " << j;
+            }
+        }
+    }
+}
+
 // A walk-off that starts while the passenger still heads for its seat must not
 // be pulled back to the seat nor frozen by the sit-down's end.
 TEST_F(PeopleControlTest, WalkingToAPointStopsALateSitDownFirst) {

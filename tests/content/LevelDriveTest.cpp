@@ -20,9 +20,8 @@
 #include "foundation/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/physics/PhysicsSystem.h"
+#include "platform/services/ServiceStack.h"
 
 namespace game {
 namespace {
@@ -32,19 +31,19 @@ namespace {
 class LevelDriveTest : public test::GameTest {
 protected:
     LevelDriveTest() {
-        engine->AddSystem(&input);
+        Wire(false);
         JourneyState::isHalted = false;
     }
     ~LevelDriveTest() override {
-        if (physics) engine->RemoveSystem(physics.get());
-        engine->RemoveSystem(&input);
+        services.reset();  // before the engine it serves
         engine.reset();
-        physics.reset();
     }
 
-    void AddPhysics() {
-        physics = std::make_unique<platform::PhysicsSystem>();
-        engine->AddSystem(physics.get());
+    void AddPhysics() { Wire(true); }
+    void Wire(bool physics) {
+        services.reset();
+        services = platform::ServiceStack::Headless(
+            {.finger = &script, .physics = physics, .audio = false, .render = false, .engine = engine.get()});
     }
 
     void BuildJourney() {
@@ -82,8 +81,7 @@ protected:
     }
 
     platform::ScriptedInput script;
-    platform::InputSystem input{script};
-    std::unique_ptr<platform::PhysicsSystem> physics;
+    std::unique_ptr<platform::ServiceStack> services;
     BusManager* builder = nullptr;
 };
 

@@ -27,17 +27,14 @@
 #include "park/Park.h"
 #include "park/Tourist.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ManualInput.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/ui/UiInputFilter.h"
+#include "platform/services/ServiceStack.h"
 
 namespace game {
 namespace {
@@ -64,15 +61,10 @@ protected:
         finger.hand.MovePointer({platform::Screen::width() * 0.5f, platform::Screen::height() * 0.5f});
         JourneyState::isHalted = false;
         content::RegisterAll();
-        for (platform::EngineSystem* s : std::initializer_list<platform::EngineSystem*>{&input, physics.get(), &audio}) {
-            engine->AddSystem(s);
-        }
     }
     ~LevelPlayTest() override {
-        engine->RemoveSystem(&audio);
-        engine->RemoveSystem(&input);
+        services.reset();  // before the engine it serves
         engine.reset();
-        physics.reset();
         JourneyState::isHalted = false;
     }
 
@@ -87,7 +79,7 @@ protected:
     }
     BusManager* Builder() const { return GAMEManager::Instance()->BusManager(); }
     Bus* CurrentBus() const { return Bus::Instance.get(); }
-    WinUIGroup* Panels() const { return dynamic_cast<WinUIGroup*>(GAMEManager::Instance()->UI()->winUIGroup.get()); }
+    WinUIGroup* Panels() const { return GAMEManager::Instance()->UI()->winUIGroup.get(); }
     ObjectPool<platform::Transform>* Pool() const {
         return GAMEManager::Instance()->ObjectPoolManager()->FindPool<platform::Transform>("Peoples");
     }
@@ -119,11 +111,9 @@ protected:
     bool ErrorLogged(const std::string& part) const { return Logged(platform::LogType::Error, part); }
 
     Finger finger;
-    platform::UiInputFilter ui{finger};
-    platform::InputSystem input{ui};
-    platform::RecordingAudioOutput sound;
-    platform::AudioSystem audio{sound};
-    std::unique_ptr<platform::PhysicsSystem> physics = std::make_unique<platform::PhysicsSystem>();
+    std::unique_ptr<platform::ServiceStack> services = platform::ServiceStack::Headless(
+        {.finger = &finger, .buttonsClick = true, .render = false, .engine = engine.get()});
+    platform::RecordingAudioOutput& sound = *services->recording();
 };
 
 TEST_F(LevelPlayTest, LevelOneIsWonWithItsPassengersOnBoardAndTheyBecomeVisitors) {
@@ -146,16 +136,20 @@ TEST_F(LevelPlayTest, LevelOneIsWonWithItsPassengersOnBoardAndTheyBecomeVisitors
     EXPECT_EQ(report[3], "autoplay: arrived with " + std::to_string(boarded) + " passengers on board");
     EXPECT_EQ(report[4], "autoplay: level won");
 
-    EXPECT_TRUE(Panels()->winUI->activeSelf());
+    // A new profile is still filling the next bus picture: the unlock panel, not the plain one.
+    EXPECT_TRUE(Panels()->unlockBusUI->activeSelf());
+    EXPECT_FALSE(Panels()->winUI->activeSelf());
     EXPECT_FALSE(Panels()->failUI->activeSelf());
     EXPECT_EQ(sound.CountOf("win"), 1);
     EXPECT_EQ(sound.CountOf("checkIn"), boarded);
     EXPECT_FALSE(Builder()->audioSource->isPlaying()) << "the journey music pauses at the win";
     EXPECT_EQ(NewProfile::Instance()->PeopletotaltCount(), boarded);
     Park* park = GAMEManager::Instance()->Park();
-    ASSERT_EQ(park->downNode->transform().childCount(), boarded);
+    // Visitors live under the spawn node, not under the walk-off point.
+    EXPECT_EQ(park->downNode->transform().childCount(), 0);
+    ASSERT_EQ(park->spawnNode->transform().childCount(), boarded);
     EXPECT_EQ(static_cast<int>(park->waitingTourists.size()), boarded);
-    for (platform::Transform* visitor : park->downNode->transform().children()) {
+    for (platform::Transform* visitor : park->spawnNode->transform().children()) {
         EXPECT_TRUE(visitor->gameObject()->GetComponent<Tourist>()->enabled());
         EXPECT_FALSE(visitor->gameObject()->GetComponent<PeopleControl>()->enabled());
     }

@@ -223,10 +223,11 @@ TEST_F(GAMEManagerTest, LogHandlerActsOnErrorsAsDebugTypeSays) {
 
 TEST_F(GAMEManagerTest, SecondErrorReplacesTheFirstText) {
     registry->DebugType = 1;
-    platform::Log::Error("first");
-    platform::Log::Error("second");
-    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("second\n", 0), 0u);
-    EXPECT_EQ(registry->debugPage->logTxt->text.find("first"), std::string::npos);
+    // Words no stack trace holds (source paths may say "first").
+    platform::Log::Error("error-one");
+    platform::Log::Error("error-two");
+    EXPECT_EQ(registry->debugPage->logTxt->text.rfind("error-two\n", 0), 0u);
+    EXPECT_EQ(registry->debugPage->logTxt->text.find("error-one"), std::string::npos);
     EXPECT_TRUE(registry->debugPage->infoPop->activeSelf());
 }
 
@@ -275,9 +276,9 @@ TEST_F(GAMEManagerTest, MainSceneRegistersAndHidesItsPopUps) {
     platform::GameObject* host = platform::GameObject::Create("ui");
     host->SetActive(false);  // fields are set before creation, as a scene does
     auto* ui = host->AddComponent<MainScene>();
-    ui->staffBuyPop = pops[0]->AddComponent<Park>();
-    ui->moneyPop = pops[1]->AddComponent<Park>();
-    ui->vipuiPop = pops[2]->AddComponent<Park>();
+    ui->staffBuyPop = pops[0]->AddComponent<StaffBuyPop>();
+    ui->moneyPop = pops[1]->AddComponent<MoneyPop>();
+    ui->vipuiPop = pops[2]->AddComponent<VIPUIPop>();
     host->SetActive(true);
     EXPECT_EQ(registry->UI(), ui);
     Step();

@@ -97,5 +97,31 @@ TEST_F(GameSingletonTest, RegistryComesBackAfterItsHostIsDestroyed) {
     EXPECT_EQ(engine->FindObjectsOfType<GAMEManager>().size(), 1u);
 }
 
+// A host marked for destruction answers for itself until the end of its
+// frame; asking again in that frame must not make a second host.
+TEST_F(GameSingletonTest, HostMarkedForDestructionAnswersUntilItIsGone) {
+    CountedManager* counted = CountedManager::Instance();
+    GAMEManager* registry = GAMEManager::Instance();
+    ASSERT_NE(counted, nullptr);
+    ASSERT_NE(registry, nullptr);
+    platform::Destroy(counted->gameObject());
+    platform::Destroy(registry->gameObject());
+
+    EXPECT_EQ(CountedManager::Instance(), counted);
+    EXPECT_EQ(GAMEManager::Instance(), registry);
+    EXPECT_EQ(CountedManager::Existing(), counted);
+    EXPECT_EQ(CountedManager::created, 1);
+    Step();
+
+    // Gone now: the manager stays gone, the registry is made afresh, once.
+    EXPECT_EQ(CountedManager::Instance(), nullptr);
+    EXPECT_TRUE(engine->FindObjectsOfType<CountedManager>(true).empty());
+    EXPECT_EQ(CountedManager::created, 1);
+    GAMEManager* again = GAMEManager::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsDestroyed());
+    EXPECT_EQ(engine->FindObjectsOfType<GAMEManager>(true).size(), 1u);
+}
+
 }  // namespace
 }  // namespace game

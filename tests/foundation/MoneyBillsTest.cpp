@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -89,6 +90,47 @@ TEST_F(MoneyBills, ABillOnlyHiddenWithItsStackIsNotIdle) {
     carried->transform().SetParent(&stack->transform());
     stack->SetActive(false);
     EXPECT_NE(bills->GetGameMoneyObject(), carried);
+}
+
+// No enable or disable callback tells about a bill's own flag while an
+// ancestor is hidden; the manager must still see what a walk would.
+TEST_F(MoneyBills, FlagsChangedUnderAHiddenStackAreSeen) {
+    struct Case {
+        const char* how;
+        bool putAwayFirst;  // own flag off before the stack hides
+        bool activeAtEnd;   // own flag when the next request comes
+        bool reused;
+    };
+    const Case cases[] = {
+        {"put away while the stack is hidden", false, false, true},
+        {"put away, then shown again while the stack is hidden", true, true, false},
+        {"put away before the stack hid", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameObject* stack = GameObject::Create("stack");
+        GameObject* bill = bills->GetGameMoneyObject();
+        bill->transform().SetParent(&stack->transform());
+        if (c.putAwayFirst) bill->SetActive(false);
+        stack->SetActive(false);
+        bill->SetActive(c.activeAtEnd);
+        GameObject* next = bills->GetGameMoneyObject();
+        EXPECT_EQ(next == bill, c.reused);
+        // Clean up for the next case: nothing of this one stays idle.
+        platform::DestroyImmediate(stack);
+        if (next && next != bill) platform::DestroyImmediate(next);
+    }
+}
+
+TEST_F(MoneyBills, ManyBillsPutAwayInAnyOrderComeBackEarliestFirst) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(bills->GetGameMoneyObject());
+    for (int i : {4, 1, 5, 2}) made[static_cast<size_t>(i)]->SetActive(false);
+    made[5]->SetActive(true);  // taken up again by its user
+    for (int expected : {1, 2, 4}) EXPECT_EQ(bills->GetGameMoneyObject(), made[static_cast<size_t>(expected)]);
+    GameObject* fresh = bills->GetGameMoneyObject();
+    EXPECT_EQ(std::find(made.begin(), made.end(), fresh), made.end());
+    EXPECT_EQ(bills->billCount(), 7);
 }
 
 TEST_F(MoneyBills, ADestroyedBillIsSkippedAndNeverReturned) {

@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/GameUserSettings.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 #include "platform/storage/Storage.h"
 
@@ -30,7 +31,6 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
         platform::Storage::Set(std::make_unique<platform::MemoryKeyValueStore>());
-        engine.AddSystem(&system);
         platform::Resources::Register("GameAudios/Audio/cut_ticket", Clip("cut_ticket", 0.3f));
         platform::Resources::Register("GameAudios/Audio/unlocked", Clip("unlocked", 0.6f));
         hook = platform::Log::AddHook([this](const std::string& text, const std::string&, platform::LogType type) {
@@ -39,14 +39,14 @@ protected:
     }
     ~SoundManagerTest() override {
         platform::Log::RemoveHook(hook);
-        engine.RemoveSystem(&system);
         platform::Resources::Clear();
         platform::Storage::Set(nullptr);
     }
 
-    platform::RecordingAudioOutput output;
-    platform::AudioSystem system{output};
-    platform::Engine engine;
+    std::unique_ptr<platform::ServiceStack> services =
+        platform::ServiceStack::Headless({.input = false, .physics = false, .render = false});
+    platform::RecordingAudioOutput& output = *services->recording();
+    platform::Engine& engine = services->engine();
     std::vector<std::string> errors;
     int hook = 0;
 };

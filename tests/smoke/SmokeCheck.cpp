@@ -5,12 +5,17 @@
 //   CHECK:  colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE
 //           at least MIN_SHARE (0..1) of the pixels in the region are within
 //           a small distance of the colour; the region is in the canvas's
-//           reference pixels (1080 x 1920), origin top left, as the HUD
-//           layout is written
+//           reference pixels, origin top left, as the HUD layout is written
+//           (scaled uniformly, with 1080 x 1920 fitted inside the picture)
+//           same-shape NAME RRGGBB X0 Y0 X1 Y1 OTHER_IMAGE MAX_CHANGE
+//           the pixels of that colour in the region span a box whose width
+//           to height differs by at most MAX_CHANGE (a share) from the same
+//           box in OTHER_IMAGE: the canvas kept its proportions
 //           varied MIN_COLOURS
 //           the picture has at least that many clearly different colours
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +32,7 @@ struct CheckSettings {
     static constexpr int kTolerance = 14;        // per channel
     static constexpr int kColourBucket = 32;     // per channel, for counting colours
     static constexpr int kColourArgs = 7;
+    static constexpr int kShapeArgs = 8;
 };
 
 struct Picture {
@@ -44,21 +50,40 @@ bool Near(const unsigned char* p, unsigned rgb) {
     return true;
 }
 
-int ToPixels(const std::string& reference, float referenceSize, int size) {
-    return static_cast<int>(std::lround(std::stof(reference) / referenceSize * static_cast<float>(size)));
+bool Load(const char* path, Picture& pic) {
+    int channels = 0;
+    pic.pixels.reset(stbi_load(path, &pic.width, &pic.height, &channels, 4));
+    if (!pic.pixels) std::fprintf(stderr, "cannot read %s\n", path);
+    return static_cast<bool>(pic.pixels);
+}
+
+// Picture pixels per reference pixel, as the canvas scales.
+float Scale(const Picture& pic) {
+    return std::min(static_cast<float>(pic.width) / CheckSettings::kReferenceWidth,
+                    static_cast<float>(pic.height) / CheckSettings::kReferenceHeight);
+}
+
+struct Region {
+    int x0, y0, x1, y1;  // picture pixels, clipped
+};
+
+// args: X0 Y0 X1 Y1 in reference pixels
+Region ToRegion(const Picture& pic, char** args) {
+    const float k = Scale(pic);
+    auto px = [&](const char* v) { return static_cast<int>(std::lround(std::stof(v) * k)); };
+    return {std::max(0, px(args[0])), std::max(0, px(args[1])), std::min(pic.width, px(args[2])),
+            std::min(pic.height, px(args[3]))};
 }
 
 // args: NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE
 bool CheckColour(const Picture& pic, char** args) {
-    using S = CheckSettings;
     const std::string name = args[0];
     const unsigned rgb = static_cast<unsigned>(std::stoul(args[1], nullptr, 16));
-    const int x0 = ToPixels(args[2], S::kReferenceWidth, pic.width), y0 = ToPixels(args[3], S::kReferenceHeight, pic.height);
-    const int x1 = ToPixels(args[4], S::kReferenceWidth, pic.width), y1 = ToPixels(args[5], S::kReferenceHeight, pic.height);
+    const Region r = ToRegion(pic, args + 2);
     const float minShare = std::stof(args[6]);
     long hits = 0, total = 0;
-    for (int y = std::max(0, y0); y < std::min(pic.height, y1); ++y) {
-        for (int x = std::max(0, x0); x < std::min(pic.width, x1); ++x) {
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
             hits += Near(pic.At(x, y), rgb) ? 1 : 0;
             ++total;
         }
@@ -67,6 +92,37 @@ bool CheckColour(const Picture& pic, char** args) {
     const bool ok = total > 0 && share >= minShare;
     std::printf("%s %-14s #%06X in (%s,%s)-(%s,%s): %.0f%% (want >= %.0f%%)\n", ok ? "ok  " : "FAIL", name.c_str(), rgb,
                 args[2], args[3], args[4], args[5], share * 100.f, minShare * 100.f);
+    return ok;
+}
+
+// Width over height of the box around the pixels of a colour; 0 when there are none.
+float BoxAspect(const Picture& pic, unsigned rgb, char** region) {
+    const Region r = ToRegion(pic, region);
+    int lx = pic.width, ly = pic.height, hx = -1, hy = -1;
+    for (int y = r.y0; y < r.y1; ++y) {
+        for (int x = r.x0; x < r.x1; ++x) {
+            if (!Near(pic.At(x, y), rgb)) continue;
+            lx = std::min(lx, x);
+            hx = std::max(hx, x);
+            ly = std::min(ly, y);
+            hy = std::max(hy, y);
+        }
+    }
+    if (hx < 0) return 0.f;
+    return static_cast<float>(hx - lx + 1) / static_cast<float>(hy - ly + 1);
+}
+
+// args: NAME RRGGBB X0 Y0 X1 Y1 OTHER_IMAGE MAX_CHANGE
+bool CheckSameShape(const Picture& pic, char** args) {
+    const std::string name = args[0];
+    const unsigned rgb = static_cast<unsigned>(std::stoul(args[1], nullptr, 16));
+    Picture other;
+    if (!Load(args[6], other)) return false;
+    const float here = BoxAspect(pic, rgb, args + 2), there = BoxAspect(other, rgb, args + 2);
+    const float maxChange = std::stof(args[7]);
+    const bool ok = here > 0.f && there > 0.f && std::abs(here / there - 1.f) <= maxChange;
+    std::printf("%s %-14s #%06X width/height %.2f here, %.2f in %s (want within %.0f%%)\n", ok ? "ok  " : "FAIL",
+                name.c_str(), rgb, here, there, args[6], maxChange * 100.f);
     return ok;
 }
 
@@ -88,16 +144,12 @@ bool CheckVaried(const Picture& pic, int minColours) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: smoke_check IMAGE [colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE | varied N]...\n");
+        std::fprintf(stderr, "usage: smoke_check IMAGE [colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE |\n"
+                     "                          same-shape NAME RRGGBB X0 Y0 X1 Y1 OTHER_IMAGE MAX_CHANGE | varied N]...\n");
         return 2;
     }
     Picture pic;
-    int channels = 0;
-    pic.pixels.reset(stbi_load(argv[1], &pic.width, &pic.height, &channels, 4));
-    if (!pic.pixels) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    if (!Load(argv[1], pic)) return 1;
     std::printf("%s: %d x %d\n", argv[1], pic.width, pic.height);
     bool ok = true;
     for (int i = 2; i < argc;) {
@@ -105,6 +157,9 @@ int main(int argc, char** argv) {
         if (kind == "colour" && i + CheckSettings::kColourArgs < argc) {
             ok = CheckColour(pic, argv + i + 1) && ok;
             i += 1 + CheckSettings::kColourArgs;
+        } else if (kind == "same-shape" && i + CheckSettings::kShapeArgs < argc) {
+            ok = CheckSameShape(pic, argv + i + 1) && ok;
+            i += 1 + CheckSettings::kShapeArgs;
         } else if (kind == "varied" && i + 1 < argc) {
             ok = CheckVaried(pic, std::atoi(argv[i + 1])) && ok;
             i += 2;

@@ -60,17 +60,33 @@ BodyConfig ConfigOf(const Rigidbody& rb) {
 
 uint64_t NextPhysicsId() { return gNextId++; }
 
+namespace {
+
+void Tag(btCollisionObject& o, Proxy& p) {
+    // The pair filter reads the object itself, not the proxy behind it: a key
+    // of the body (0 only for static) and the layer.
+    o.setUserPointer(&p);
+    o.setUserIndex(LayerIndex(p.layer));
+    o.setUserIndex2(p.bodyId == 0 ? 0 : 1 + static_cast<int>(p.bodyId % 0x7ffffffeu));
+}
+
+}  // namespace
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask)) {
         return false;
     }
-    auto* pa = static_cast<const Proxy*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-    auto* pb = static_cast<const Proxy*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
-    if (!pa || !pb) return true;
+    auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    int ka = oa->getUserIndex2(), kb = ob->getUserIndex2();
     // Static pairs report nothing and never move; parts of one body never meet.
-    if (pa->bodyId == 0 && pb->bodyId == 0) return false;
-    if (pa->bodyId == pb->bodyId) return false;
-    return ((*ignored_)[static_cast<size_t>(LayerIndex(pa->layer))] & (1u << LayerIndex(pb->layer))) == 0;
+    if (ka == 0 && kb == 0) return false;
+    if (ka == kb) {
+        auto* pa = static_cast<const Proxy*>(oa->getUserPointer());
+        auto* pb = static_cast<const Proxy*>(ob->getUserPointer());
+        if (!pa || !pb || pa->bodyId == pb->bodyId) return false;  // equal keys of two bodies: rare, exact here
+    }
+    return ((*ignored_)[static_cast<size_t>(oa->getUserIndex())] & (1u << ob->getUserIndex())) == 0;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -192,6 +208,10 @@ void PhysicsWorld::ForgetBody(uint64_t id) {
     if (it == bodies_.end()) return;
     RemoveJointsOf(id);
     if (it->second->inWorld) world_->removeRigidBody(it->second->body.get());
+    // Its waiting joints are walked again and find the body gone.
+    for (uint64_t jid : it->second->heldJoints) {
+        if (auto jt = joints_.find(jid); jt != joints_.end()) jt->second->held = false;
+    }
     bodies_.erase(it);
     listsDirty_ = true;
     ++bodySetVersion_;
@@ -221,6 +241,15 @@ void PhysicsWorld::ForgetJoint(uint64_t id) {
     listsDirty_ = true;
 }
 
+void PhysicsWorld::Record(PhysicsRecording* recording) {
+    recording_ = recording;
+    recorder_ = recording ? std::make_unique<WorldRecorder>(recording) : nullptr;
+}
+
+void PhysicsWorld::BodyChanged(uint64_t id) {
+    if (BodyRecord* b = FindBody(id); b && b->held) Wake(*b);
+}
+
 // ---- lookups ----
 
 BodyRecord* PhysicsWorld::FindBody(uint64_t id) {
@@ -231,18 +260,20 @@ BodyRecord* PhysicsWorld::FindBody(uint64_t id) {
 ColliderRecord* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
     auto* proxy = static_cast<const Proxy*>(object->getUserPointer());
     if (!proxy) return nullptr;
-    uint64_t colliderId = proxy->id;
-    if (proxy->kind == Proxy::Kind::Body) {
-        BodyRecord* b = FindBody(proxy->id);
-        if (!b || b->children.empty()) return nullptr;
-        int count = static_cast<int>(b->children.size());
-        if (childIndex < 0 || childIndex >= count) {
-            if (count != 1) return nullptr;
-            childIndex = 0;
-        }
-        colliderId = b->children[static_cast<size_t>(childIndex)].colliderId;
+    if (proxy->kind == Proxy::Kind::Collider) {
+        ColliderRecord* c = proxy->collider;
+        return c && c->placed ? c : nullptr;
     }
-    auto it = colliders_.find(colliderId);
+    // A compound part is looked up by id: its record may have gone before the
+    // body's next rebuild.
+    BodyRecord* b = proxy->body;
+    if (!b || b->children.empty()) return nullptr;
+    int count = static_cast<int>(b->children.size());
+    if (childIndex < 0 || childIndex >= count) {
+        if (count != 1) return nullptr;
+        childIndex = 0;
+    }
+    auto it = colliders_.find(b->children[static_cast<size_t>(childIndex)].colliderId);
     return it != colliders_.end() && it->second->placed ? it->second.get() : nullptr;
 }
 
@@ -269,7 +300,12 @@ void PhysicsWorld::Step(float dt) {
     for (BodyRecord* b : bodyList_) {
         if (b->inWorld) b->velocityBefore = FromBt(b->body->getLinearVelocity());
     }
+    if (recorder_) {
+        recording_->ignoredLayers = ignored_;
+        recorder_->BeforeStep(*world_, dt);
+    }
     world_->stepSimulation(dt, 0, dt);  // one step of exactly dt
+    if (recorder_) recorder_->AfterStep(*world_);
     NoteDynamicNeighbours();
     WriteBack();
     ++steps_;
@@ -298,7 +334,7 @@ void PhysicsWorld::NoteDynamicNeighbours() {
             if (!k->isKinematicObject() || other->isStaticOrKinematicObject()) continue;
             auto* proxy = static_cast<const Proxy*>(k->getUserPointer());
             if (!proxy || proxy->kind != Proxy::Kind::Body) continue;
-            if (BodyRecord* b = FindBody(proxy->id)) b->nearDynamic = true;
+            if (BodyRecord* b = proxy->body) b->nearDynamic = true;
         }
     }
 }
@@ -331,14 +367,23 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::Sync(bool /*stepping*/) {
     if (syncing_) return;  // a query from a callback during sync sees the world as it is
     syncing_ = true;
-    ExpelDeparted();
+    ++syncStamp_;
+    toPlace_.clear();
+    // While nothing departs, the colliders' placements and poses are taken in
+    // the same walk that looks for departures; otherwise once more afterwards,
+    // since the exits' callbacks may have changed anything.
+    bool departed = ExpelDeparted();
     if (refilter_) Refilter();
-    DesiredPlacements();
+    if (departed) {
+        toPlace_.clear();
+        DesiredPlacements();
+    }
+    LinkJoints();
+    HoldIdleBodies();
     PlaceColliders();
     SyncBodyShapes();
     SyncBodyConfigs();
     SyncBodyMotion();
-    SyncColliderPoses();
     SyncJoints();
     syncing_ = false;
 }
@@ -349,9 +394,21 @@ void PhysicsWorld::RebuildLists() {
     colliderList_.clear();
     bodyList_.clear();
     jointList_.clear();
-    for (auto& [id, c] : colliders_) colliderList_.push_back(c.get());
-    for (auto& [id, b] : bodies_) bodyList_.push_back(b.get());
-    for (auto& [id, j] : joints_) jointList_.push_back(j.get());
+    // Records that (re)join the walks are resolved afresh; never a stale live.
+    for (auto& [id, c] : colliders_) {
+        c->live = c->handle.get();
+        colliderList_.push_back(c.get());
+    }
+    for (auto& [id, b] : bodies_) {
+        if (b->held) continue;
+        b->live = b->handle.get();
+        bodyList_.push_back(b.get());
+    }
+    for (auto& [id, j] : joints_) {
+        if (j->held) continue;
+        j->live = j->handle.get();
+        jointList_.push_back(j.get());
+    }
 }
 
 bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
@@ -363,7 +420,11 @@ bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector
     joints.clear();
     for (ColliderRecord* c : colliderList_) {
         c->live = c->handle.get();
-        if (!c->live || Departed(c->live)) colliders.push_back(c->id);
+        if (!c->live || Departed(c->live)) {
+            colliders.push_back(c->id);
+        } else if (colliders.empty()) {
+            PrepareCollider(*c, *c->live);
+        }
     }
     for (BodyRecord* b : bodyList_) {
         b->live = b->handle.get();
@@ -376,10 +437,10 @@ bool PhysicsWorld::CollectDeparted(std::vector<uint64_t>& colliders, std::vector
     return !colliders.empty() || !bodies.empty() || !joints.empty();
 }
 
-void PhysicsWorld::ExpelDeparted() {
+bool PhysicsWorld::ExpelDeparted() {
     // Components marked for destruction (or otherwise gone without a disable)
     // leave before the step; their exits are delivered now.
-    if (!CollectDeparted(goneColliders_, goneBodies_, goneJoints_)) return;
+    if (!CollectDeparted(goneColliders_, goneBodies_, goneJoints_)) return false;
     std::vector<uint64_t> gone = goneColliders_, goneBodies = goneBodies_, goneJoints = goneJoints_;
     for (uint64_t id : gone) {
         auto it = colliders_.find(id);
@@ -408,6 +469,7 @@ void PhysicsWorld::ExpelDeparted() {
     for (ColliderRecord* c : colliderList_) c->live = c->handle.get();
     for (BodyRecord* b : bodyList_) b->live = b->handle.get();
     for (JointRecord* j : jointList_) j->live = j->handle.get();
+    return true;
 }
 
 void PhysicsWorld::Refilter() {
@@ -446,6 +508,7 @@ void PhysicsWorld::Attach(ColliderRecord& c, Collider& col) {
     }
     BodyRecord* b = rb ? FindBody(rb->physicsId_) : nullptr;
     c.attachedBodyId = b ? b->id : 0;
+    c.attachedRecord = b;
     c.attachedOnOwnObject = b && rb->gameObject() == col.gameObject();
     // Without a record the collider is static whatever sits further up; the
     // chain then runs to the root so that every link is checked.
@@ -458,16 +521,45 @@ void PhysicsWorld::Attach(ColliderRecord& c, Collider& col) {
 
 void PhysicsWorld::DesiredPlacements() {
     for (ColliderRecord* c : colliderList_) {
-        Collider* col = c->live;
-        if (!col) continue;
-        Attach(*c, *col);
-        Placement& p = c->want;
-        p.bodyId = c->attachedBodyId ? c->attachedBodyId : (col->actsAsKinematicBody() ? c->id : 0);
-        p.trigger = col->isTrigger();
-        p.inCompound = c->attachedBodyId != 0 && !p.trigger && c->attachedOnOwnObject;
-        p.layer = col->gameObject()->layer();
-        p.shape = ScaleShape(col->shape(), col->transform().lossyScale());
+        if (Collider* col = c->live) PrepareCollider(*c, *col);
     }
+}
+
+void PhysicsWorld::PrepareCollider(ColliderRecord& rec, Collider& collider) {
+    ColliderRecord* c = &rec;
+    Collider* col = &collider;
+    Attach(*c, *col);
+    if (BodyRecord* b = c->attachedRecord) {
+        b->attachStamp = syncStamp_;
+        if (b->held) Wake(*b);
+    }
+    bool trigger = col->isTrigger();
+    bool actsKinematic = col->actsAsKinematicBody();
+    int layer = col->gameObject()->layer();
+    ColliderShape shape = col->shape();
+    Vector3 scale = col->transform().lossyScale();
+    Placement& p = c->want;
+    uint64_t bodyId = c->attachedBodyId ? c->attachedBodyId : (actsKinematic ? c->id : 0);
+    bool inCompound = c->attachedBodyId != 0 && !trigger && c->attachedOnOwnObject;
+    if (c->placed && c->wantKnown && p.bodyId == bodyId && p.inCompound == inCompound && trigger == c->wantTrigger &&
+        actsKinematic == c->wantActsKinematic && layer == c->wantLayer && shape == c->wantShape &&
+        scale == c->wantScale) {
+        SyncColliderPose(*c, *col);  // the placement it has; only the pose may differ
+        return;
+    }
+    c->wantKnown = true;
+    c->wantTrigger = trigger;
+    c->wantActsKinematic = actsKinematic;
+    c->wantLayer = layer;
+    c->wantShape = shape;
+    c->wantScale = scale;
+    p.bodyId = bodyId;
+    p.trigger = trigger;
+    p.inCompound = inCompound;
+    p.layer = layer;
+    p.shape = ScaleShape(shape, scale);
+    toPlace_.push_back(c);
+    SyncColliderPose(*c, *col);
 }
 
 void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {
@@ -476,7 +568,8 @@ void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {
 }
 
 void PhysicsWorld::PlaceColliders() {
-    for (ColliderRecord* c : colliderList_) {
+    // Only those whose inputs changed; nothing here removes a record.
+    for (ColliderRecord* c : toPlace_) {
         Collider* col = c->live;
         if (!col) continue;
         if (c->placed && c->placement == c->want) continue;
@@ -484,17 +577,18 @@ void PhysicsWorld::PlaceColliders() {
         RemoveColliderObject(*c);
         c->placement = c->want;
         c->placed = true;
-        c->proxy = Proxy{Proxy::Kind::Collider, c->id, c->want.bodyId, c->want.layer};
+        c->proxy = Proxy{Proxy::Kind::Collider, c->id, c->want.bodyId, c->want.layer, nullptr, c};
         MarkCompoundDirty(*c);
         if (!c->placement.inCompound) CreateColliderObject(*c, *col);
     }
+    toPlace_.clear();
 }
 
 void PhysicsWorld::CreateColliderObject(ColliderRecord& c, Collider& collider) {
     c.shape = MakeShape(c.placement.shape);
     c.object = std::make_unique<btCollisionObject>();
     c.object->setCollisionShape(c.shape.get());
-    c.object->setUserPointer(&c.proxy);
+    Tag(*c.object, c.proxy);
     int flags = c.placement.bodyId ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.placement.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
@@ -551,6 +645,7 @@ void PhysicsWorld::SyncBodyShapes() {
         b->inWorld = false;
         b->layer = layer;
         b->proxy.layer = layer;
+        Tag(*b->body, b->proxy);
         RebuildCompound(*b, b->wanted);
         ApplyConfig(*b, ConfigOf(*rb));  // inertia follows the shape; must precede the add
         AddBodyToWorld(*b);
@@ -561,8 +656,8 @@ void PhysicsWorld::CreateBody(BodyRecord& b, Rigidbody& rb) {
     b.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b.compound.get());
     b.body = std::make_unique<btRigidBody>(info);
-    b.proxy = Proxy{Proxy::Kind::Body, b.id, b.id, rb.gameObject()->layer()};
-    b.body->setUserPointer(&b.proxy);
+    b.proxy = Proxy{Proxy::Kind::Body, b.id, b.id, rb.gameObject()->layer(), &b};
+    Tag(*b.body, b.proxy);
     btTransform pose = PoseOf(rb.transform());
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
@@ -736,46 +831,133 @@ void PhysicsWorld::ApplyMotionRequests(BodyRecord& b, Rigidbody& rb) {
 }
 
 
-void PhysicsWorld::SyncColliderPoses() {
-    for (ColliderRecord* c : colliderList_) {
-        Collider* col = c->live;
-        if (!col || !c->object) continue;
-        const Transform& t = col->transform();
-        Vector3 p = t.position();
-        Quaternion q = t.rotation();
-        if (c->poseCached && p == c->posePosition && q == c->poseRotation) continue;
-        c->poseCached = true;
-        c->posePosition = p;
-        c->poseRotation = q;
-        btTransform pose = ToBt(p, q) * Offset(c->placement.shape.offset);
-        if (pose == c->lastPose) continue;
-        c->object->setWorldTransform(pose);
-        c->object->setInterpolationWorldTransform(pose);
-        world_->updateSingleAabb(c->object.get());
-        c->lastPose = pose;
-    }
+void PhysicsWorld::SyncColliderPose(ColliderRecord& c, Collider& col) {
+    if (!c.object) return;
+    const Transform& t = col.transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    if (c.poseCached && p == c.posePosition && q == c.poseRotation) return;
+    c.poseCached = true;
+    c.posePosition = p;
+    c.poseRotation = q;
+    btTransform pose = ToBt(p, q) * Offset(c.placement.shape.offset);
+    if (pose == c.lastPose) return;
+    c.object->setWorldTransform(pose);
+    c.object->setInterpolationWorldTransform(pose);
+    world_->updateSingleAabb(c.object.get());
+    c.lastPose = pose;
 }
 
 // ---- joints ----
+
+void PhysicsWorld::ResolveLinks(JointRecord& j, CharacterJoint& cj) {
+    Rigidbody* other = cj.connectedBody.get();
+    if (j.linkVersion != bodySetVersion_) {
+        Rigidbody* own = cj.gameObject()->GetComponent<Rigidbody>();
+        j.ownRecord = own ? FindBody(own->physicsId_) : nullptr;
+        j.linkedOther = nullptr;
+        j.otherRecord = nullptr;
+    }
+    if (j.linkVersion != bodySetVersion_ || other != j.linkedOther) {
+        j.linkedOther = other;
+        j.otherRecord = other ? FindBody(other->physicsId_) : nullptr;
+        j.linkVersion = bodySetVersion_;
+    }
+}
+
+void PhysicsWorld::LinkJoints() {
+    // A kinematic body that a dynamic one hangs from must be in the world;
+    // a held one is woken. Frames are taken here, from the transforms, as
+    // soon as both bodies are registered, so a ragdoll held from the start
+    // keeps the pose it was built in.
+    RebuildLists();
+    for (BodyRecord* b : bodyList_) b->anchoring = false;
+    for (JointRecord* j : jointList_) {
+        CharacterJoint* cj = j->live;
+        if (!cj) continue;
+        ResolveLinks(*j, *cj);
+        BodyRecord* a = j->ownRecord;
+        BodyRecord* b = j->otherRecord;
+        Rigidbody* ra = a ? a->handle.get() : nullptr;
+        Rigidbody* rb = b ? b->handle.get() : nullptr;
+        if (ra && (j->linkedOther ? rb != nullptr : true) && a != b) TakeFrames(*j, *cj, rb ? b : nullptr);
+        if (!ra || !rb || a == b || ra->isKinematic() == rb->isKinematic()) continue;
+        BodyRecord& k = ra->isKinematic() ? *a : *b;
+        k.anchoring = true;
+        if (k.held) Wake(k);
+    }
+}
+
+void PhysicsWorld::HoldIdleBodies() {
+    RebuildLists();
+    bool held = false;
+    for (BodyRecord* b : bodyList_) {
+        Rigidbody* rb = b->handle.get();
+        if (!rb || !rb->isKinematic() || b->attachStamp == syncStamp_ || b->anchoring) continue;
+        Hold(*b);
+        held = true;
+    }
+    if (held) RebuildLists();
+}
+
+void PhysicsWorld::Hold(BodyRecord& b) {
+    // Its constraints go in SyncJoints, before anything steps.
+    if (b.inWorld) world_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+    b.held = true;
+    b.anchoring = false;
+    b.kinematicPoseCached = false;
+    b.written = false;
+    b.stillSyncs = 0;
+    if (Rigidbody* rb = b.handle.get()) {
+        // Not followed while held.
+        rb->velocity_ = rb->angularVelocity_ = Vec3::zero;
+        rb->sleeping_ = false;
+    }
+    listsDirty_ = true;
+}
+
+void PhysicsWorld::Wake(BodyRecord& b) {
+    if (!b.held) return;
+    b.held = false;
+    listsDirty_ = true;
+    if (b.body) {
+        // Joins where its transform is now, at rest.
+        if (Rigidbody* rb = b.handle.get()) {
+            btTransform pose = PoseOf(rb->transform());
+            b.body->setWorldTransform(pose);
+            b.body->setInterpolationWorldTransform(pose);
+        }
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+        b.body->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        b.body->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    }
+    for (uint64_t id : b.heldJoints) {
+        if (auto it = joints_.find(id); it != joints_.end()) it->second->held = false;
+    }
+    b.heldJoints.clear();
+}
+
+void PhysicsWorld::HoldJoint(JointRecord& j) {
+    RemoveConstraint(j);
+    j.held = true;
+    j.ownRecord->heldJoints.push_back(j.id);
+    listsDirty_ = true;
+}
 
 void PhysicsWorld::SyncJoints() {
     for (JointRecord* j : jointList_) {
         CharacterJoint* cj = j->live;
         if (!cj) continue;
         Rigidbody* other = cj->connectedBody.get();
-        if (j->linkVersion != bodySetVersion_) {
-            Rigidbody* own = cj->gameObject()->GetComponent<Rigidbody>();
-            j->ownRecord = own ? FindBody(own->physicsId_) : nullptr;
-            j->linkedOther = nullptr;
-            j->otherRecord = nullptr;
-        }
-        if (j->linkVersion != bodySetVersion_ || other != j->linkedOther) {
-            j->linkedOther = other;
-            j->otherRecord = other ? FindBody(other->physicsId_) : nullptr;
-            j->linkVersion = bodySetVersion_;
-        }
+        ResolveLinks(*j, *cj);
         BodyRecord* a = j->ownRecord;
         BodyRecord* b = j->otherRecord;
+        if (a && a->held) {
+            HoldJoint(*j);
+            continue;
+        }
         bool ready = a && a->inWorld && (!other || (b && b->inWorld)) && a != b;
         uint64_t aId = a ? a->id : 0, bId = b ? b->id : 0;
         if (j->constraint && (!ready || j->bodyA != aId || j->bodyB != bId)) RemoveConstraint(*j);
@@ -791,23 +973,27 @@ void PhysicsWorld::SyncJoints() {
         j->swing1 = cj->swing1Limit;
         j->swing2 = cj->swing2Limit;
     }
+    RebuildLists();
+}
+
+void PhysicsWorld::TakeFrames(JointRecord& j, CharacterJoint& joint, BodyRecord* b) {
+    if (j.framesSet && j.framesFor == joint.connectedBody) return;
+    const Transform& ta = joint.transform();
+    Vector3 x = V3::Normalized(joint.axis);
+    if (x == Vec3::zero) x = Vec3::right;
+    Vector3 y = V3::Normalized(joint.swingAxis - x * V3::Dot(joint.swingAxis, x));
+    if (y == Vec3::zero) y = std::fabs(x.y) < 0.9f ? V3::Normalized(V3::Cross(Vec3::up, x)) : Vec3::forward;
+    Vector3 z = V3::Cross(x, y);
+    btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+    j.frameA = btTransform(basis, ToBt(joint.anchor * ta.lossyScale()));
+    btTransform worldFrame = PoseOf(ta) * j.frameA;
+    j.frameB = b ? PoseOf(b->handle->transform()).inverse() * worldFrame : worldFrame;
+    j.framesSet = true;
+    j.framesFor = joint.connectedBody;
 }
 
 void PhysicsWorld::BuildJoint(JointRecord& j, CharacterJoint& joint, BodyRecord& a, BodyRecord* b) {
-    if (!j.framesSet || !(j.framesFor == joint.connectedBody)) {
-        const Transform& ta = joint.transform();
-        Vector3 x = V3::Normalized(joint.axis);
-        if (x == Vec3::zero) x = Vec3::right;
-        Vector3 y = V3::Normalized(joint.swingAxis - x * V3::Dot(joint.swingAxis, x));
-        if (y == Vec3::zero) y = std::fabs(x.y) < 0.9f ? V3::Normalized(V3::Cross(Vec3::up, x)) : Vec3::forward;
-        Vector3 z = V3::Cross(x, y);
-        btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
-        j.frameA = btTransform(basis, ToBt(joint.anchor * ta.lossyScale()));
-        btTransform worldFrame = PoseOf(ta) * j.frameA;
-        j.frameB = b ? PoseOf(b->handle->transform()).inverse() * worldFrame : worldFrame;
-        j.framesSet = true;
-        j.framesFor = joint.connectedBody;
-    }
+    TakeFrames(j, joint, b);
     btRigidBody& other = b ? *b->body : btTypedConstraint::getFixedBody();
     j.constraint = std::make_unique<btConeTwistConstraint>(*a.body, other, j.frameA, j.frameB);
     world_->addConstraint(j.constraint.get(), !joint.enableCollision);

@@ -14,6 +14,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/WorldRecorder.h"
 #include "platform/physics/detail/WorldRecords.h"
 
 namespace platform::physics_detail {
@@ -60,11 +61,16 @@ public:
     void AddJoint(CharacterJoint* j);
     void RemoveJoint(CharacterJoint* j);
     void ForgetJoint(uint64_t id);
+    // A body's kinematic flag changed: a held body is looked at again.
+    void BodyChanged(uint64_t id);
 
     std::vector<Collider*> Overlap(const ColliderShape& shape, const Vector3& position, const Quaternion& rotation,
                                    uint32_t layerMask, bool includeTriggers);
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit* hit,
                  uint32_t layerMask, bool includeTriggers);
+
+    // Notes every step's Bullet world into recording until called with nullptr.
+    void Record(PhysicsRecording* recording);
 
     int stepCount() const { return steps_; }
     int objectCount() const { return world_->getNumCollisionObjects(); }
@@ -82,9 +88,10 @@ private:
     void RebuildLists();
     bool CollectDeparted(std::vector<uint64_t>& colliders, std::vector<uint64_t>& bodies,
                          std::vector<uint64_t>& joints);
-    void ExpelDeparted();
+    bool ExpelDeparted();  // true when something left
     void Refilter();
     void DesiredPlacements();
+    void PrepareCollider(ColliderRecord& c, Collider& col);
     void Attach(ColliderRecord& c, Collider& col);
     void SyncBodyShapes();
     void SyncBodyConfigs();
@@ -93,8 +100,14 @@ private:
     void SyncBodyMotion();
     void SyncKinematic(BodyRecord& b, Transform& t);
     void NoteDynamicNeighbours();
-    void SyncColliderPoses();
+    void SyncColliderPose(ColliderRecord& c, Collider& col);
+    void ResolveLinks(JointRecord& j, CharacterJoint& cj);
+    void LinkJoints();
+    void HoldIdleBodies();
+    void Hold(BodyRecord& b);
+    void Wake(BodyRecord& b);
     void SyncJoints();
+    void HoldJoint(JointRecord& j);
     void WriteBack();
     void DispatchStepEvents();
 
@@ -108,6 +121,7 @@ private:
     void RemoveJointsOf(uint64_t bodyId);
     void RemoveConstraint(JointRecord& j);
     void BuildJoint(JointRecord& j, CharacterJoint& joint, BodyRecord& a, BodyRecord* b);
+    void TakeFrames(JointRecord& j, CharacterJoint& joint, BodyRecord* b);
     void DeliverExits(uint64_t colliderId);
     Vector3 VelocityOf(const ColliderRecord& c);
 
@@ -122,7 +136,8 @@ private:
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_;
     std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies_;
     std::map<uint64_t, std::unique_ptr<JointRecord>> joints_;
-    // The records in id order, for the per-step walks; rebuilt after a change.
+    // The records in id order, for the per-step walks, without the held
+    // bodies and their joints; rebuilt after a change.
     std::vector<ColliderRecord*> colliderList_;
     std::vector<BodyRecord*> bodyList_;
     std::vector<JointRecord*> jointList_;
@@ -132,6 +147,10 @@ private:
     std::vector<uint64_t> goneColliders_, goneBodies_, goneJoints_;
     ContactTracker tracker_;
     Vector3 gravity_{0.f, -9.81f, 0.f};
+    uint64_t syncStamp_ = 0;
+    std::vector<ColliderRecord*> toPlace_;  // from DesiredPlacements to PlaceColliders
+    PhysicsRecording* recording_ = nullptr;
+    std::unique_ptr<WorldRecorder> recorder_;
     bool refilter_ = false;
     bool syncing_ = false;
     int steps_ = 0;

@@ -18,6 +18,9 @@ namespace platform::physics_detail {
 
 uint64_t NextPhysicsId();
 
+struct BodyRecord;
+struct ColliderRecord;
+
 // Stored as the user pointer of every Bullet object we add; read by the pair
 // filter and by contact resolution.
 struct Proxy {
@@ -26,6 +29,9 @@ struct Proxy {
     uint64_t id = 0;
     uint64_t bodyId = 0;  // the body this object belongs to, 0 for static colliders
     int layer = 0;
+    // The record holding this proxy (by kind); it outlives its Bullet object.
+    BodyRecord* body = nullptr;
+    ColliderRecord* collider = nullptr;
 };
 
 // Where a collider sits in the world.
@@ -56,8 +62,15 @@ struct ColliderRecord {
     uint64_t attachVersion = 0;
     std::vector<const Transform*> chain;
     uint64_t attachedBodyId = 0;
+    BodyRecord* attachedRecord = nullptr;  // as attachedBodyId, valid for attachVersion
     bool attachedOnOwnObject = false;
     Placement want;
+    // What want was worked out from; unchanged inputs leave it as it is.
+    bool wantKnown = false;
+    bool wantTrigger = false, wantActsKinematic = false;
+    int wantLayer = 0;
+    ColliderShape wantShape;
+    Vector3 wantScale{1.f};
     // Transform pose lastPose was made from, to skip unmoved colliders cheaply.
     bool poseCached = false;
     Vector3 posePosition{0.f};
@@ -111,6 +124,13 @@ struct BodyRecord {
     Quaternion kinematicRotation{1.f, 0.f, 0.f, 0.f};
     int stillSyncs = 0;
     bool nearDynamic = false;
+    // Held: kinematic with nothing attached and no joint to a dynamic body.
+    // It is out of Bullet and out of the per-step walks until something
+    // wakes it; its joints wait in heldJoints.
+    bool held = false;
+    uint64_t attachStamp = 0;  // sync in which a collider was last attached to it
+    bool anchoring = false;    // joined to a dynamic body at this sync
+    std::vector<uint64_t> heldJoints;
 };
 
 struct JointRecord {
@@ -128,6 +148,7 @@ struct JointRecord {
     BodyRecord* ownRecord = nullptr;
     const Rigidbody* linkedOther = nullptr;
     BodyRecord* otherRecord = nullptr;
+    bool held = false;  // its own body is held; see BodyRecord::held
     // Limits last given to the live constraint.
     bool limitsSet = false;
     float swing1 = 0.f, swing2 = 0.f, twist = 0.f;

@@ -29,13 +29,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/ManualInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/services/ServiceStack.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -128,14 +128,17 @@ inline void RegisterTestTemplates(const TestRoad& road = {}) {
 
 class JourneyTest : public GameTest {
 protected:
-    JourneyTest() {
-        engine->AddSystem(&input);
+    // Input only unless asked for more; the finger is the hand-driven pointer unless another is given.
+    explicit JourneyTest(platform::ServiceOptions wanted = {.physics = false, .audio = false, .render = false}) {
+        if (!wanted.finger) wanted.finger = &pointer;
+        wanted.engine = engine.get();
+        services = platform::ServiceStack::Headless(wanted);
         JourneyState::isHalted = false;
         controller = std::make_shared<platform::AnimatorController>("Passengers");
         controller->AddParameter("speed", platform::AnimatorParameterType::Float);
     }
     ~JourneyTest() override {
-        engine->RemoveSystem(&input);
+        services.reset();  // before the engine it serves
         engine.reset();
         JourneyState::isHalted = false;
     }
@@ -221,7 +224,7 @@ protected:
     }
 
     platform::ManualInput pointer;
-    platform::InputSystem input{pointer};
+    std::unique_ptr<platform::ServiceStack> services;
     std::shared_ptr<platform::AnimatorController> controller;
     GAMEManager* registry = nullptr;
     MainScene* ui = nullptr;

@@ -13,18 +13,15 @@
 #include "bus_journey/support/JourneyTest.h"
 #include "hud/WinUIGroup.h"
 #include "park/Tourist.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsSystem.h"
 
 namespace game::test {
 
 class PeopleSceneTest : public JourneyTest {
 protected:
-    PeopleSceneTest() {
-        engine->AddSystem(&physics);
-        engine->AddSystem(&audio);
+    // With physics and recorded sound; the finger is the hand-driven pointer unless another is given.
+    explicit PeopleSceneTest(platform::InputSource* finger = nullptr) : JourneyTest({.finger = finger, .render = false}) {
         RegisterTestTemplates();
         for (int n = 1; n <= 22; ++n) {
             platform::Resources::RegisterPrefab("Prefabs/PeoPleBus/" + std::to_string(n), [](platform::GameObject& root) {
@@ -38,7 +35,6 @@ protected:
         BuildScene();
         BuildEndPanels();
     }
-    ~PeopleSceneTest() override { engine->RemoveSystem(&audio); }
 
     void BuildEndPanels() {
         platform::GameObject* group = Child(ui->transform(), "WinUIGroup");
@@ -82,13 +78,10 @@ protected:
 
     static float Speed(const PeopleControl& p) { return p.animator ? p.animator->GetFloat("speed") : -1.f; }
     bool OnBoard(const PeopleControl& p) const { return p.transform().IsChildOf(&Seats()); }
-    int Plays(const char* clip) const { return sound.CountOf(clip); }
+    int Plays(const char* clip) const { return services->recording()->CountOf(clip); }
     ObjectPool<platform::Transform>* Pool() const { return pools->FindPool<platform::Transform>("Peoples"); }
 
     WinUIGroup* endPanels = nullptr;
-    platform::PhysicsSystem physics;
-    platform::RecordingAudioOutput sound;
-    platform::AudioSystem audio{sound};
 };
 
 }  // namespace game::test

@@ -2,7 +2,7 @@
 // The example component of docs/engine.md; keep the two in step.
 #include <any>
 
-#include "foundation/EventManager.h"
+#include "foundation/EventSubscription.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
@@ -17,6 +17,7 @@ public:
     platform::Handle<platform::GameObject> lamp;
     int blinks = 0;
     int moneyChanges = 0;
+    EventSubscription moneyChange;
 
     struct Constants {
         static constexpr float kBlinkSeconds = 0.25f;
@@ -24,16 +25,8 @@ public:
         static constexpr float kHideAfter = 2.f;
     };
 
-    void OnCreate() override {
-        EventManager::Instance()->AddGameEventListener(GameEventType::OnMoneyChange,
-                                                       GameEventHandler(this, &BlinkingSign::OnMoney));
-    }
-    void OnDestroy() override {
-        // The bus may already be gone when the whole game shuts down.
-        if (auto* bus = EventManager::Instance()) {
-            bus->RemoveGameEvent(GameEventType::OnMoneyChange, GameEventHandler(this, &BlinkingSign::OnMoney));
-        }
-    }
+    // Removed again when the sign is freed, if the bus still exists.
+    void OnCreate() override { moneyChange.Listen(GameEventType::OnMoneyChange, this, &BlinkingSign::OnMoney); }
     void OnStart() override { StartRoutine(Blink()); }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the components of later subsystems that register with the
-// scene registry; only what the registry itself calls.
+// scene registry or sit in the panel root; only what foundation itself calls.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -10,6 +10,10 @@ namespace game {
 class Player : public platform::Component {};
 class CameraCanival : public platform::Component {};
 class BusManager : public platform::Component {};
+
+class StaffBuyPop : public platform::Component {};
+class MoneyPop : public platform::Component {};
+class VIPUIPop : public platform::Component {};
 
 class Park : public platform::Component {
 public:

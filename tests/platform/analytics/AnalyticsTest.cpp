@@ -71,7 +71,11 @@ TEST_F(AnalyticsTest, InitialisationNeedsBothKeysAndNeverShowsTheSecret) {
 
     rec.Initialize({"game-key-1", ""});
     EXPECT_FALSE(rec.isInitialized());
-    EXPECT_EQ(log.Errors().size(), 1u);
+    // Missing keys are an unconfigured option, said plainly, not an error.
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Warnings().empty());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("not initialised"), std::string::npos);
     rec.Initialize(kSettings);
     rec.Initialize({"other", "k9Zq-other"});  // a second start-up step; the first one counts
     EXPECT_TRUE(rec.isInitialized());

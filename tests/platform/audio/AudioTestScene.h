@@ -1,5 +1,5 @@
 #pragma once
-// An engine with the recording output wired, and clips of a steady tone.
+// An engine with only the recorded sound wired, and clips of a steady tone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
+#include "platform/services/ServiceStack.h"
 
 namespace platform::audio_test {
 
@@ -17,13 +18,10 @@ inline std::shared_ptr<AudioClip> SteadyClip(const std::string& name, float seco
 }
 
 struct AudioTestScene {
-    // Declared in this order so the engine (and its sources) goes first.
-    RecordingAudioOutput output;
-    AudioSystem system{output};
-    Engine engine;
-
-    AudioTestScene() { engine.AddSystem(&system); }
-    ~AudioTestScene() { engine.RemoveSystem(&system); }
+    std::unique_ptr<ServiceStack> services = ServiceStack::Headless({.input = false, .physics = false, .render = false});
+    RecordingAudioOutput& output = *services->recording();
+    AudioSystem& system = *services->audio();
+    Engine& engine = services->engine();
 };
 
 }  // namespace platform::audio_test

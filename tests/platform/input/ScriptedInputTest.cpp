@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,10 @@ TEST_F(ScriptedInputScene, LoadScriptKeepsGoodLinesAndListsTheBadOnes) {
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(script.LoadScriptFile("/nonexistent/folder/input.txt"));
     EXPECT_EQ(script.errors().size(), 2u);
+    // A folder is no script, though it opens as a stream.
+    EXPECT_FALSE(script.LoadScriptFile(std::filesystem::temp_directory_path().string()));
+    EXPECT_EQ(script.errors().size(), 3u);
+    EXPECT_EQ(script.actionCount(), 2u);
 }
 
 TEST(ScriptedInputInTheFrameLoop, HoldFollowsTheRunClock) {

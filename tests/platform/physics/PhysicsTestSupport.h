@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/services/ServiceStack.h"
 
 namespace physics_test {
 
@@ -52,9 +54,9 @@ private:
 enum class BodyKind { None, Kinematic, Dynamic };
 
 struct World {
-    Engine engine;
-    PhysicsSystem physics;
-    World() { engine.AddSystem(&physics); }
+    std::unique_ptr<ServiceStack> services = ServiceStack::Headless({.input = false, .audio = false, .render = false});
+    Engine& engine = services->engine();
+    PhysicsSystem& physics = *services->physics();
     // One frame of exactly one fixed step each.
     void Step(int steps = 1) {
         for (int i = 0; i < steps; ++i) engine.Frame(0.02f);

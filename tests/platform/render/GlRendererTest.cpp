@@ -2,6 +2,7 @@
 // (Mesa's llvmpipe), read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -119,6 +120,55 @@ TEST_F(GlRenderTest, ACubeInFrontOfTheCameraIsShadedInItsOwnColour) {
     EXPECT_GT(centre.r, centre.g + 50);
     EXPECT_GT(centre.r, centre.b + 50);
     ExpectRgb(PixelAt(image, 2, 2), ToRgb(Color::Hex(0x9FD8F5)), 0);
+}
+
+// Meshes of one shape go out in one batch with per-copy colours, back faces
+// culled and copies outside the view dropped: none of that may lose a copy
+// that shows, mirrored ones and long ones whose centre lies out of view included.
+TEST_F(GlRenderTest, EveryVisibleCopyShowsInItsOwnColour) {
+    struct Case {
+        const char* name;
+        PrimitiveType shape;
+        Vector3 position, scale;
+        uint32_t colour;
+        Vector3 lookAt;  // a world point the copy covers
+        bool core;       // a dark ball inside, which only culling the wrong faces would show
+    };
+    const Case cases[] = {
+        {"cube", PrimitiveType::Cube, {-1.5f, 2.5f, 0.f}, Vector3(1.5f), 0xF25A5A, {-1.5f, 2.5f, -0.75f}, true},
+        {"cube mirrored in x", PrimitiveType::Cube, {1.5f, 2.5f, 0.f}, {-1.5f, 1.5f, 1.5f}, 0x3DBE5A, {1.5f, 2.5f, -0.75f}, true},
+        {"sphere mirrored in y", PrimitiveType::Sphere, {-1.5f, -2.5f, 0.f}, {1.5f, -1.5f, 1.5f}, 0xF25A5A,
+         {-1.5f, -2.5f, -0.75f}, true},
+        {"long bar centred out of view", PrimitiveType::Cube, {22.f, 0.f, 0.f}, {40.f, 1.f, 1.f}, 0xFFB52E,
+         {2.6f, 0.f, -0.5f}, false},
+    };
+    AddCamera();
+    for (const Case& c : cases) {
+        auto* go = GameObject::Create(c.name);
+        go->transform().SetPosition(c.position);
+        go->transform().SetLocalScale(c.scale);
+        go->AddComponent<MeshRenderer>(c.shape, Vector3(1.f), Color::Hex(c.colour));
+        if (!c.core) continue;
+        auto* core = GameObject::Create("core");
+        core->transform().SetPosition(c.position);
+        core->AddComponent<MeshRenderer>(PrimitiveType::Sphere, Vector3(0.8f), Color::Hex(0x1E2430));
+    }
+    PixelImage image = Draw();
+    Camera* camera = Camera::main();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 at = camera->WorldToScreenPoint(c.lookAt, kWidth, kHeight);
+        const Rgb got = PixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y));
+        const Rgb want = ToRgb(Color::Hex(c.colour));
+        // Shading scales the colour; its largest channel stays the largest.
+        const int wantMax = std::max({want.r, want.g, want.b});
+        const int gotMax = std::max({got.r, got.g, got.b});
+        const Rgb sky = ToRgb(Color::Hex(0x9FD8F5));
+        EXPECT_GT(std::abs(got.r - sky.r) + std::abs(got.g - sky.g) + std::abs(got.b - sky.b), 80) << "sky, not the copy";
+        EXPECT_EQ(want.r == wantMax, got.r == gotMax) << got.r << " " << got.g << " " << got.b;
+        EXPECT_EQ(want.g == wantMax, got.g == gotMax) << got.r << " " << got.g << " " << got.b;
+        EXPECT_EQ(want.b == wantMax, got.b == gotMax) << got.r << " " << got.g << " " << got.b;
+    }
 }
 
 TEST_F(GlRenderTest, AHalfRingShowsItsArcBrightAndTheRestFaint) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Screen.h"
 #include "platform/ui/UiScene.h"
 
 namespace platform::ui_test {
@@ -94,6 +95,41 @@ TEST(UiCanvas, MapsScreenPixelsToReferencePixels) {
     EXPECT_EQ(scene.canvas->ReferenceToScreen({1080, 1920}, window), window);
     // A zero-sized screen is not divided by.
     EXPECT_EQ(scene.canvas->ScreenToReference({5, 5}, {0, 0}), Vector2(5, 5));
+}
+
+// The reference 1080 x 1920 fits inside any window; the canvas grows along the
+// other axis, and a square stays square on screen.
+TEST(UiCanvas, ScalesUniformlyToAnyWindowShape) {
+    struct Case {
+        const char* what;
+        Vector2 screen;
+        float scale;
+        Vector2 area;  // the canvas's layout area in reference pixels
+    };
+    const Case cases[] = {
+        {"phone shape", {540, 960}, 0.5f, {1080, 1920}},
+        {"square window: match height", {1080, 1080}, 0.5625f, {1920, 1920}},
+        {"tall window: match width", {540, 1200}, 0.5f, {1080, 2400}},
+        {"landscape", {1920, 1080}, 0.5625f, {3413.3333f, 1920}},
+    };
+    UiScene scene;
+    RectTransform* corner = scene.Element("top right square", {1, 1}, {-40, -40}, {100, 100});
+    corner->pivot = {1, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        EXPECT_FLOAT_EQ(scene.canvas->ScaleFactor(c.screen), c.scale);
+        ExpectRect(scene.canvas->ReferenceRect(), {0, 0, c.area.x, c.area.y}, c.what);
+        const Rect r = corner->ScreenRect();
+        const Vector2 lo = scene.canvas->ReferenceToScreen(r.min(), c.screen);
+        const Vector2 hi = scene.canvas->ReferenceToScreen(r.max(), c.screen);
+        EXPECT_NEAR(hi.x - lo.x, hi.y - lo.y, 1e-3f) << "the square became a bar";
+        // Anchored to the screen's corner, 40 reference pixels in.
+        EXPECT_NEAR(hi.x, c.screen.x - 40.f * c.scale, 1e-2f);
+        EXPECT_NEAR(hi.y, c.screen.y - 40.f * c.scale, 1e-2f);
+        EXPECT_NEAR(scene.canvas->ScreenToReference(hi, c.screen).x, r.max().x, 1e-2f);
+    }
+    Screen::SetSize(540, 960);
 }
 
 }  // namespace

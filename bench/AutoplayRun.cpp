@@ -1,0 +1,78 @@
+#include "bench/AutoplayRun.h"
+
+#include "bench/StepTiming.h"
+
+#include <memory>
+
+#include "bus_journey/JourneyAutoplay.h"
+#include "bus_journey/JourneyState.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioOutput.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/storage/MemoryKeyValueStore.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/UiInputFilter.h"
+
+namespace bench {
+namespace {
+
+struct AutoplaySettings {
+    static constexpr float kFrame = 1.f / 60.f;  // the headless runner's frame
+    static constexpr float kMaxSeconds = 300.f;
+    static constexpr uint32_t kSeed = 1;
+};
+
+// Stands in the engine for the physics system and times each of its steps.
+class TimedPhysics final : public platform::EngineSystem {
+public:
+    explicit TimedPhysics(platform::PhysicsSystem& physics, AutoplayResult& result) : physics_(physics), result_(result) {}
+    void FixedStep(float dt) override {
+        double start = NowSeconds();
+        physics_.FixedStep(dt);
+        result_.stepSeconds.push_back(NowSeconds() - start);
+    }
+
+private:
+    platform::PhysicsSystem& physics_;
+    AutoplayResult& result_;
+};
+
+}  // namespace
+
+AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup) {
+    platform::Storage::Set(std::make_unique<platform::MemoryKeyValueStore>());
+    platform::Random::InitState(AutoplaySettings::kSeed);
+    game::JourneyState::isHalted = false;
+    game::JourneyAutoplay autoplay;
+    platform::UiInputFilter ui(autoplay);
+    platform::InputSystem input(ui);
+    platform::RecordingAudioOutput sound;
+    platform::AudioSystem audio(sound);
+    platform::NullRenderer renderer;
+    AutoplayResult result;
+    {
+        platform::Engine engine;
+        platform::PhysicsSystem physics;
+        if (setup) setup(physics);
+        TimedPhysics timed(physics, result);
+        for (platform::EngineSystem* s : {static_cast<platform::EngineSystem*>(&input), static_cast<platform::EngineSystem*>(&timed),
+                                          static_cast<platform::EngineSystem*>(&audio), static_cast<platform::EngineSystem*>(&renderer)}) {
+            engine.AddSystem(s);
+        }
+        platform::SceneManager::LoadScene(0);
+        bool ended = engine.RunUntil([&] { return autoplay.done(); }, AutoplaySettings::kMaxSeconds, AutoplaySettings::kFrame);
+        if (ended && autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) {
+            result.simulatedSeconds = engine.clock.unscaledTime;
+        }
+        engine.RemoveSystem(&timed);
+        physics.Record(nullptr);
+    }
+    platform::Storage::Set(nullptr);
+    return result;
+}
+
+}  // namespace bench

@@ -1,0 +1,20 @@
+#pragma once
+// The autoplay of level 1, headless, as `game --headless --autoplay` plays it,
+// for the benchmarks: a fresh engine and profile, the start-up scene, up to
+// the win. The physics system is handed to a hook before the run, and every
+// fixed step of it is timed.
+#include <functional>
+#include <vector>
+
+#include "platform/physics/PhysicsSystem.h"
+
+namespace bench {
+
+struct AutoplayResult {
+    double simulatedSeconds = 0.0;  // 0 unless the level was won
+    std::vector<double> stepSeconds;  // each physics step's time
+};
+
+AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup = {});
+
+}  // namespace bench

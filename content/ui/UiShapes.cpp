@@ -1,0 +1,20 @@
+#include "content/ui/UiShapes.h"
+
+#include "content/Tree.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace content {
+
+platform::GameObject* AddRoundedRect(platform::Transform& parent, const char* name, platform::Vector2 at,
+                                     platform::Vector2 size, uint32_t rgb, float radius, float alpha) {
+    platform::GameObject* go = Child(parent, name);
+    go->AddComponent<platform::RectTransform>()->Place({0.5f, 0.5f}, at, size);
+    auto* image = go->AddComponent<platform::Image>();
+    image->color = platform::Color::Hex(rgb, alpha);
+    image->cornerRadius = radius;
+    image->raycastTarget = false;
+    return go;
+}
+
+}  // namespace content

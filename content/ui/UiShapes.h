@@ -1,0 +1,15 @@
+#pragma once
+// The one shape the canvas's drawings are made of: a rounded rect.
+#include <cstdint>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+
+namespace content {
+
+// A rounded rect centred at `at` from its parent's middle, in reference
+// pixels, that catches no pointer.
+platform::GameObject* AddRoundedRect(platform::Transform& parent, const char* name, platform::Vector2 at,
+                                     platform::Vector2 size, uint32_t rgb, float radius, float alpha = 1.f);
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Two headless autoplay runs of the game with the same seed, each on a fresh
+# profile, must print the same log line for line: same frames, same physics,
+# same events. A difference is shown as a diff of the two logs.
+#
+#   autoplay_twice.sh GAME OUT_DIR [SEED]
+set -euo pipefail
+game=$1
+out=$2
+seed=${3:-3}
+mkdir -p "$out"
+data_a=$(mktemp -d)
+data_b=$(mktemp -d)
+trap 'rm -rf "$data_a" "$data_b"' EXIT
+
+run() {
+  local data=$1 log=$2 status=0
+  "$game" --headless --autoplay --seed "$seed" --data-dir "$data" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "autoplay twice: the run ended with exit code $status; its log:"
+    tail -n 40 "$log"
+    exit 1
+  fi
+}
+
+run "$data_a" "$out/autoplay-a.log"
+run "$data_b" "$out/autoplay-b.log"
+if ! grep -q "autoplay: level won" "$out/autoplay-a.log"; then
+  echo "autoplay twice: the autoplay did not win; its log:"
+  tail -n 40 "$out/autoplay-a.log"
+  exit 1
+fi
+if ! diff -u "$out/autoplay-a.log" "$out/autoplay-b.log"; then
+  echo "autoplay twice: two runs with seed $seed differ"
+  exit 1
+fi
+echo "autoplay twice: $(wc -l <"$out/autoplay-a.log") identical lines, seed $seed"
