@@ -139,7 +139,7 @@ std::optional<int> RunWindow(const Options& options) {
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
-    WireStorage(options);
+    if (!WireStorage(options)) return kExitStoreInUse;
     game::JourneyAutoplay autoplay;
     {
         platform::SdlInputSource windowInput(window.get());
