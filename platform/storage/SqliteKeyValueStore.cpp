@@ -29,9 +29,12 @@ struct SqliteTuning {
     // Another connection (the checkpointer, the sqlite3 shell) may hold the
     // write lock briefly; wait this long before a write gives up.
     static constexpr int kBusyTimeoutMs = 2000;
-    // Log pages after which the background thread copies the log back; the
-    // profile adds about two per write.
-    static constexpr int kCheckpointPages = 128;
+    // Log pages after which the background thread copies the log back (the
+    // profile adds about two per write; SQLite's own default is 1000).
+    static constexpr int kCheckpointPages = 1000;
+    // Writes without any pause let no background checkpoint finish, and the
+    // log would grow without end: past this the writer copies it back itself.
+    static constexpr int kWriterCheckpointPages = 8000;
 };
 
 struct StoreFiles {
@@ -175,8 +178,12 @@ std::string TimeStamp() {
     return text;
 }
 
-int OnCommit(void* checkpointer, sqlite3*, const char*, int pages) {
-    if (pages >= SqliteTuning::kCheckpointPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+int OnCommit(void* checkpointer, sqlite3* db, const char* name, int pages) {
+    if (pages >= SqliteTuning::kWriterCheckpointPages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= SqliteTuning::kCheckpointPages) {
+        static_cast<WalCheckpointer*>(checkpointer)->Request();
+    }
     return SQLITE_OK;
 }
 

@@ -3,6 +3,7 @@
 // of its own, over its own connection. A checkpoint syncs the file to disk
 // and can take many milliseconds; done by the writing connection it would
 // stall the frame that happened to commit at that moment.
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -22,7 +23,7 @@ public:
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
     bool ok() const { return db_ != nullptr; }
-    // Asks for a checkpoint soon; never waits for it.
+    // Asks for a checkpoint once the writer pauses; never waits for it.
     void Request();
     // Checkpoints done so far (for tests).
     int checkpoints() const;
@@ -34,6 +35,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool requested_ = false;
+    std::chrono::steady_clock::time_point firstRequest_;  // of the requests not yet served
+    std::chrono::steady_clock::time_point lastRequest_;
     bool stopping_ = false;
     int done_ = 0;
     std::thread thread_;
