@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/EventManager.h"
@@ -275,13 +276,31 @@ TEST_F(NewProfileTest, FailedWriteKeepsTheValueInMemory) {
     EXPECT_NE(Stored().find("\"Money\":41"), std::string::npos);
 }
 
+// A fresh folder for a real storage file, removed afterwards.
+class ProfileFolder {
+public:
+    explicit ProfileFolder(const void* owner)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("profile-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(owner)))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~ProfileFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    ProfileFolder(const ProfileFolder&) = delete;
+    ProfileFolder& operator=(const ProfileFolder&) = delete;
+    std::string File() const { return (dir_ / platform::SqliteKeyValueStore::kFileName).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
 // A restart is a new engine over the same storage file.
 TEST_F(NewProfileTest, MoneySetInOneRunIsReadByTheNext) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("profile-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / platform::SqliteKeyValueStore::kFileName).string();
+    ProfileFolder folder(this);
+    const std::string file = folder.File();
 
     platform::Storage::Set(platform::SqliteKeyValueStore::Open(file));
     NewProfile::Instance()->Money(1234);
@@ -297,7 +316,28 @@ TEST_F(NewProfileTest, MoneySetInOneRunIsReadByTheNext) {
 
     engine.reset();
     platform::Storage::Set(nullptr);
-    std::filesystem::remove_all(dir);
+}
+
+// The store has said that changes are not kept; the profile plays on in memory.
+TEST_F(NewProfileTest, ReadOnlyStoreShowsTheProgressAndIsNotWritten) {
+    ProfileFolder folder(this);
+    const std::string file = folder.File();
+    platform::SqliteKeyValueStore::Open(file)->SetString(NewProfile::saveKey, R"({"Money":1234})");
+
+    engine.reset();
+    platform::Storage::Set(platform::SqliteKeyValueStore::OpenReadOnly(file));
+    engine = std::make_unique<platform::Engine>();
+    lines.clear();
+    NewProfile* p = NewProfile::Instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Money(), 1234);
+    p->AddMoney(5);
+    EXPECT_EQ(p->Money(), 1239);
+    EXPECT_FALSE(Logged(platform::LogType::Warning, "NewProfile: the profile could not be stored"));
+
+    engine.reset();
+    platform::Storage::Set(nullptr);
+    EXPECT_EQ(platform::SqliteKeyValueStore::Open(file)->GetString(NewProfile::saveKey), R"({"Money":1234})");
 }
 
 }  // namespace
