@@ -233,11 +233,10 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::OpenWith(const std::st
 bool SqliteKeyValueStore::Start(Access access) {
     if (!ValidPath()) return false;
     readOnly_ = access == Access::ReadOnly || !WritableHere();
-    if (!readOnly_) {
-        if (!TakeWriterLock()) return false;
-        NoteEmptyFile();
-    }
-    if (!Connect()) return false;
+    if (!readOnly_) NoteEmptyFile();
+    // The lock comes after a connection is possible at all (no lock file beside
+    // a directory) and before anything reads or repairs the file.
+    if (!Connect() || (!readOnly_ && !TakeWriterLock())) return false;
     std::string problem;
     switch (Check(problem)) {
         case Health::Unusable: return false;
