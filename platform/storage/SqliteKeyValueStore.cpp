@@ -462,6 +462,8 @@ void SqliteKeyValueStore::CloseConnection() {
 
 int SqliteKeyValueStore::CheckpointsDone() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
 
+bool SqliteKeyValueStore::CheckpointPending() const { return checkpointer_ && checkpointer_->busy(); }
+
 bool SqliteKeyValueStore::Exec(const char* sql, const char* operation) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     LogFailure(operation, "");

@@ -61,8 +61,10 @@ public:
     // SQLite's own consistency check of the whole file; true only for "ok".
     bool CheckIntegrity();
     const std::string& FilePath() const { return path_; }
-    // Background checkpoints run so far (0 when the writer does its own).
+    // Background checkpoints run so far (0 when the writer does its own), and
+    // whether one is still asked for or running.
     int CheckpointsDone() const;
+    bool CheckpointPending() const;
 
 private:
     enum Statement : std::size_t { kSelect, kHas, kUpsert, kDelete, kDeleteAll, kBegin, kCommit, kRollback, kStatementCount };

@@ -70,6 +70,11 @@ int WalCheckpointer::checkpoints() const {
     return done_;
 }
 
+bool WalCheckpointer::busy() const {
+    std::lock_guard lock(mutex_);
+    return requested_ || running_;
+}
+
 void WalCheckpointer::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -81,12 +86,14 @@ void WalCheckpointer::Run() {
         }
         if (stopping_) return;
         requested_ = false;
+        running_ = true;
         lock.unlock();
         // Passive: copies what no reader still needs and never blocks the writer;
         // what is left is copied by the next one.
         int logFrames = -1;
         const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
         lock.lock();
+        running_ = false;
         if (rc == SQLITE_OK && logFrames >= 0) ++done_;  // -1: the connection saw no log
         wake_.wait_for(lock, CheckpointTuning::kRest, [this] { return stopping_; });
     }

@@ -25,8 +25,9 @@ public:
     bool ok() const { return db_ != nullptr; }
     // Asks for a checkpoint once the writer pauses; never waits for it.
     void Request();
-    // Checkpoints done so far (for tests).
+    // Checkpoints done so far, and whether one is asked for or running (for tests).
     int checkpoints() const;
+    bool busy() const;
 
 private:
     void Run();
@@ -38,6 +39,7 @@ private:
     std::chrono::steady_clock::time_point firstRequest_;  // of the requests not yet served
     std::chrono::steady_clock::time_point lastRequest_;
     bool stopping_ = false;
+    bool running_ = false;
     int done_ = 0;
     std::thread thread_;
 };

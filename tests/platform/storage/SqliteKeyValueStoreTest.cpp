@@ -111,13 +111,17 @@ TEST_F(SqliteKeyValueStoreTest, LogIsCheckpointedInTheBackgroundAndStartsOver) {
     const std::string profile(1500, 'p');
     std::vector<std::uintmax_t> logSizes;
     for (int round = 0; round < Plan::kRounds; ++round) {
-        const int before = store->CheckpointsDone();
         for (int i = 0; i < Plan::kWritesPerRound; ++i) ASSERT_TRUE(store->SetString("NewProfile.dat", profile + std::to_string(i)));
+        // The last write asked for one more; once none is asked for or running,
+        // that one has copied the whole log and the next write starts it over.
+        const int before = store->CheckpointsDone();
         const auto until = std::chrono::steady_clock::now() + Plan::kWaitForCheckpoint;
-        while (store->CheckpointsDone() == before && std::chrono::steady_clock::now() < until) {
+        while ((store->CheckpointPending() || store->CheckpointsDone() == before) &&
+               std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_GT(store->CheckpointsDone(), before) << "round " << round;
+        ASSERT_FALSE(store->CheckpointPending()) << "round " << round;
         logSizes.push_back(fs::file_size(PrefsPath() + "-wal"));
     }
     // Each round writes as much; a log that never started over would hold all rounds.
