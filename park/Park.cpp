@@ -77,7 +77,7 @@ void Park::GetPeople(Tourist* visitor) {
     }
     visitor->SetEnabled(true);
     waitingTourists.emplace_back(visitor);
-    if (NewProfile* profile = NewProfile::Instance()) profile->PeopletotaltCount(profile->PeopletotaltCount() + 1);
+    if (NewProfile* profile = NewProfile::Instance()) profile->AddPeople(1);
 }
 
 void Park::BeginPark() { OpenOrCloseAudioSource(true); }
