@@ -578,6 +578,21 @@ std::vector<GameObject*> Engine::AllRootObjects() const {
     return out;
 }
 
+void Engine::HierarchyPath(const GameObject* go, std::vector<uint32_t>& out) const {
+    out.clear();
+    if (!go) return;
+    const Transform* top = &go->transform();
+    for (; top->parent(); top = top->parent()) out.push_back(static_cast<uint32_t>(top->GetSiblingIndex()));
+    const GameObject* root = top->gameObject();
+    out.push_back(root->rootSlot_);  // slots keep the roots' order
+    uint32_t scene = static_cast<uint32_t>(scenes_.size());  // the surviving scene comes last
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == root->scene_) scene = static_cast<uint32_t>(i);
+    }
+    out.push_back(scene);
+    std::reverse(out.begin(), out.end());
+}
+
 int Engine::sceneCount() const { return static_cast<int>(scenes_.size()); }
 Scene* Engine::sceneAt(int index) const {
     if (index < 0 || index >= sceneCount()) return nullptr;

@@ -94,6 +94,10 @@ public:
     GameObject* FindGameObjectWithTag(std::string_view tag) const;
     std::vector<GameObject*> AllRootObjects() const;
     size_t objectCount() const { return objects_.count(); }
+    // An object's place depth first through the loaded scenes: its scene, its
+    // root's position, then the sibling index at each level. Paths compare
+    // lexicographically in hierarchy order, parents before their children.
+    void HierarchyPath(const GameObject* go, std::vector<uint32_t>& out) const;
 
     Scene* activeScene() const { return activeScene_; }
     Scene* persistentScene() const { return persistentScene_.get(); }
