@@ -101,11 +101,14 @@ void BM_WindowDrawList(benchmark::State& state) {
     BuildPark(static_cast<int>(state.range(0)));
     engine.Frame(1.f / 60.f);
 
+    // Kept from frame to frame, as the window renderer keeps them.
+    SceneDrawList scene;
+    std::vector<UiDrawCommand> canvas;
     size_t draws = 0;
     const auto start = bench::BenchClock::now();
     for (auto _ : state) {
-        const SceneDrawList scene = BuildSceneDrawList(ParkSizes::kAspect);
-        const std::vector<UiDrawCommand> canvas = BuildCanvasDrawList(ParkSizes::kScreen);
+        BuildSceneDrawList(ParkSizes::kAspect, scene);
+        BuildCanvasDrawList(ParkSizes::kScreen, canvas);
         draws = scene.opaque.size() + scene.transparent.size() + scene.sprites.size() + canvas.size();
         benchmark::DoNotOptimize(draws);
     }
