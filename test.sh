@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and runs every test: a normal build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the ads and dispatcher
-# tests under ThreadSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the ads and dispatcher
+# tests under ThreadSanitizer, then short fuzz runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -24,4 +24,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_TSAN=ON -DGAME_BENCH=OFF -DGAME_WERROR=$werror
 cmake --build build-tsan -j "$jobs" --target ads_tsan_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./build-tsan/tests/ads_tsan_tests --gtest_brief=1
-echo "all tests passed (normal, address/undefined and thread sanitizer builds)"
+
+# The readers of outside text under libFuzzer, a fixed number of runs each.
+./scripts/fuzz.sh
+echo "all tests passed (normal, address/undefined and thread sanitizer builds, fuzz runs)"

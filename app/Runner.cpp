@@ -34,7 +34,7 @@ int RunHeadless(const Options& options) {
     platform::Random::InitState(options.seed);
     platform::ScriptedInput input;
     if (!WireScriptedInput(options, input)) return 2;
-    WireStorage(options);
+    if (!WireStorage(options)) return kExitStoreInUse;
     game::JourneyAutoplay autoplay;
     int code = 0;
     {

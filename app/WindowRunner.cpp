@@ -198,7 +198,7 @@ std::optional<int> RunWindow(const Options& options) {
         platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true, .adTouches = true});
     if (!services) return std::nullopt;
     platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
-    WireStorage(options);
+    if (!WireStorage(options)) return kExitStoreInUse;
     platform::Engine& engine = services->engine();
     const platform::Renderer& renderer = *services->renderer();
     // Test ads close on their own unless a player is there to close them.

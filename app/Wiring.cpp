@@ -45,21 +45,27 @@ void WireLog() {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 }
 
-void WireStorage(const Options& options) {
+bool WireStorage(const Options& options) {
     std::string dir = options.dataDir.empty() ? platform::DefaultDataDir(kAppName) : options.dataDir;
     std::error_code ec;
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (dir.empty() || ec) {
         platform::Log::Error("No data folder; the profile is kept in memory for this run");
-        return;
+        return true;
     }
     auto store = platform::SqliteKeyValueStore::Open(dir + "/" + platform::SqliteKeyValueStore::kFileName);
+    if (store->InUseElsewhere()) {
+        platform::Log::Error("Another game is already running on the data folder '" + dir +
+                             "'; this one exits so that no progress is lost");
+        return false;
+    }
     if (!store->IsOpen()) {
         platform::Log::Error("The profile store cannot be opened; it is kept in memory for this run");
-        return;
+        return true;
     }
     platform::Application::SetPersistentDataPath(dir.c_str());
     platform::Storage::Set(std::move(store));
+    return true;
 }
 
 bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {

@@ -21,8 +21,12 @@ inline constexpr const char* kAppName = "bus-to-park";
 // Plain lines on stdout (errors and warnings on stderr), stamped with game time.
 void WireLog();
 // The profile lives in one SQLite file in the data folder; a store that cannot
-// be opened leaves the game playable on a memory store for this run.
-void WireStorage(const Options& options);
+// be opened leaves the game playable on a memory store for this run. False
+// (said in one line) when another game is writing that folder: this one must
+// exit rather than write over its progress.
+bool WireStorage(const Options& options);
+// Exit status of a game that found its data folder in use.
+inline constexpr int kExitStoreInUse = 3;
 // The script file and the one hold of the options; false when the script has errors.
 bool WireScriptedInput(const Options& options, platform::ScriptedInput& input);
 // The simulated ads network of the run: the options' script or test ads

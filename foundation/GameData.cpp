@@ -1,9 +1,11 @@
 #include "foundation/GameData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "foundation/GameConfig.h"
@@ -67,100 +69,84 @@ void Put(std::string& out, const char* name, const std::string& value) {
 
 // ---- reading ---------------------------------------------------------------
 
-// Any JSON number that holds a whole value in the int range ("5", "5.0").
-bool ToInt(const Json& v, int& out) {
+template <typename T>
+T Clamped(double d) {
+    constexpr double lo = std::numeric_limits<T>::lowest();
+    constexpr double hi = std::numeric_limits<T>::max();
+    return static_cast<T>(std::clamp(d, lo, hi));
+}
+
+// Any JSON number: its integer part, clamped to the int range.
+std::optional<int> ToInt(const Json& v) {
     constexpr long long lo = std::numeric_limits<int>::min();
     constexpr long long hi = std::numeric_limits<int>::max();
     if (v.is_number_unsigned()) {
-        const auto u = v.get<unsigned long long>();
-        if (u > static_cast<unsigned long long>(hi)) return false;
-        out = static_cast<int>(u);
-        return true;
+        return static_cast<int>(std::min<unsigned long long>(v.get<unsigned long long>(), hi));
     }
-    if (v.is_number_integer()) {
-        const auto s = v.get<long long>();
-        if (s < lo || s > hi) return false;
-        out = static_cast<int>(s);
-        return true;
-    }
+    if (v.is_number_integer()) return static_cast<int>(std::clamp<long long>(v.get<long long>(), lo, hi));
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::trunc(d) != d || d < lo || d > hi) return false;
-        out = static_cast<int>(d);
-        return true;
+        if (std::isnan(d)) return std::nullopt;
+        return Clamped<int>(std::trunc(d));
     }
-    return false;
+    return std::nullopt;
 }
 
-bool ToFloat(const Json& v, float& out) {
-    if (!v.is_number()) return false;
+std::optional<float> ToFloat(const Json& v) {
+    if (!v.is_number()) return std::nullopt;
     const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
-    return true;
+    if (std::isnan(d)) return std::nullopt;
+    return Clamped<float>(d);
 }
 
+std::optional<bool> ToBool(const Json& v) {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number()) return v.get<double>() != 0.0;
+    return std::nullopt;
+}
+
+// Reads every member it is asked for; what cannot be read keeps the value
+// already in place (the new profile's) and is remembered by name.
 class Reader {
 public:
     explicit Reader(const Json& root) : root_(root) {}
 
-    const std::string& Error() const { return error_; }
+    const std::vector<std::string>& Unreadable() const { return unreadable_; }
 
-    bool Int(const char* name, int& out) {
+    template <typename T, typename Convert>
+    void Scalar(const char* name, T& out, Convert convert) {
         const Json* v = Find(name);
-        return !v || ToInt(*v, out) || Fail(name, "is not an int");
-    }
-
-    bool Bool(const char* name, bool& out) {
-        const Json* v = Find(name);
-        if (!v) return true;
-        if (!v->is_boolean()) return Fail(name, "is not a bool");
-        out = v->get<bool>();
-        return true;
-    }
-
-    bool Float(const char* name, float& out) {
-        const Json* v = Find(name);
-        return !v || ToFloat(*v, out) || Fail(name, "is not a float");
-    }
-
-    // Keeps every entry of the text; pads up to the new-profile length.
-    bool IntList(const char* name, std::vector<int>& out, const std::vector<int>& fresh) {
-        const Json* v = Find(name);
-        if (!v || v->is_null()) return true;
-        std::vector<int> values;
-        if (!Ints(name, *v, values)) return false;
-        for (std::size_t i = values.size(); i < fresh.size(); ++i) values.push_back(fresh[i]);
-        out = std::move(values);
-        return true;
-    }
-
-    // Fixed length: short text keeps the new-profile tail, extra entries are dropped.
-    template <std::size_t N>
-    bool IntRow(const char* name, const Json& v, std::array<int, N>& out) {
-        if (v.is_null()) return true;
-        std::vector<int> values;
-        if (!Ints(name, v, values)) return false;
-        for (std::size_t i = 0; i < N && i < values.size(); ++i) out[i] = values[i];
-        return true;
-    }
-
-    template <std::size_t N>
-    bool IntArray(const char* name, std::array<int, N>& out) {
-        const Json* v = Find(name);
-        return !v || IntRow(name, *v, out);
-    }
-
-    bool Table(const char* name, GameData::FacilityTable& out) {
-        const Json* v = Find(name);
-        if (!v || v->is_null()) return true;
-        if (!v->is_array()) return Fail(name, "is not an array");
-        for (std::size_t r = 0; r < v->size(); ++r) {
-            std::array<int, GameData::kSlotsPerFacility> scratch{};
-            auto& row = r < out.size() ? out[r] : scratch;  // rows beyond 14 are checked, then dropped
-            if (!IntRow(name, (*v)[r], row)) return false;
+        if (!v) return;
+        if (const std::optional<T> read = convert(*v)) {
+            out = *read;
+        } else {
+            Mark(name);
         }
-        return true;
+    }
+
+    // Keeps every entry of the text; a shorter list is padded from `out`.
+    void IntList(const char* name, std::vector<int>& out, int fill) {
+        const Json* v = Find(name);
+        if (!v || v->is_null()) return;
+        if (!v->is_array()) return Mark(name);
+        out = Ints(name, *v, out, fill);
+    }
+
+    // At least out's rows, each at least as long as it was; more of either is kept.
+    void Table(const char* name, GameData::FacilityTable& out, int fill) {
+        const Json* v = Find(name);
+        if (!v || v->is_null()) return;
+        if (!v->is_array()) return Mark(name);
+        if (v->size() > out.size()) out.resize(v->size(), std::vector<int>(GameData::kSlotsPerFacility, fill));
+        for (std::size_t r = 0; r < v->size(); ++r) {
+            const Json& row = (*v)[r];
+            if (row.is_null()) continue;
+            if (!row.is_array()) {
+                Mark(name);
+                continue;
+            }
+            out[r] = Ints(name, row, out[r], fill);
+        }
     }
 
 private:
@@ -169,34 +155,55 @@ private:
         return it == root_.end() ? nullptr : &*it;
     }
 
-    bool Ints(const char* name, const Json& v, std::vector<int>& values) {
-        if (!v.is_array()) return Fail(name, "is not an array");
-        values.reserve(v.size());
-        for (const Json& e : v) {
-            int x = 0;
-            if (!ToInt(e, x)) return Fail(name, "holds an entry that is not an int");
-            values.push_back(x);
+    // An entry that is not a number keeps the entry it replaces (or fill).
+    std::vector<int> Ints(const char* name, const Json& v, const std::vector<int>& before, int fill) {
+        std::vector<int> values(std::max(before.size(), v.size()), fill);
+        std::copy(before.begin(), before.end(), values.begin());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (const std::optional<int> x = ToInt(v[i])) {
+                values[i] = *x;
+            } else {
+                Mark(name);
+            }
         }
-        return true;
+        return values;
     }
 
-    bool Fail(const char* name, const char* what) {
-        error_ = std::string("member \"") + name + "\" " + what;
-        return false;
+    void Mark(const char* name) {
+        if (std::find(unreadable_.begin(), unreadable_.end(), name) == unreadable_.end()) unreadable_.push_back(name);
     }
 
     const Json& root_;
-    std::string error_;
+    std::vector<std::string> unreadable_;
 };
 
-bool ReadMembers(Reader& in, GameData& d) {
-    const GameData fresh;
-    return in.Int("level", d.level) && in.Int("BalloonCount", d.BalloonCount) &&
-           in.Int("BusModelId", d.BusModelId) && in.Int("PeopletotalCount", d.PeopletotalCount) &&
-           in.Int("Money", d.Money) && in.Int("GateMoney", d.GateMoney) && in.Bool("inPark", d.inPark) &&
-           in.Float("busUnlockProgress", d.busUnlockProgress) && in.IntList("OwnBus", d.OwnBus, fresh.OwnBus) &&
-           in.Bool("FirstTip", d.FirstTip) && in.Table("FacilityRemain", d.FacilityRemain) &&
-           in.IntArray("MoneyRemain", d.MoneyRemain) && in.Table("StaffState", d.StaffState);
+struct Fill {
+    static constexpr int kOwnBus = 0;          // a bus model beyond the text is not owned
+    static constexpr int kFacilityRemain = -1;  // not yet offered
+    static constexpr int kMoneyRemain = 0;
+    static constexpr int kStaffState = -1;      // not yet offered
+};
+
+void ReadMembers(Reader& in, GameData& d) {
+    in.Scalar("level", d.level, ToInt);
+    in.Scalar("BalloonCount", d.BalloonCount, ToInt);
+    in.Scalar("BusModelId", d.BusModelId, ToInt);
+    in.Scalar("PeopletotalCount", d.PeopletotalCount, ToInt);
+    in.Scalar("Money", d.Money, ToInt);
+    in.Scalar("GateMoney", d.GateMoney, ToInt);
+    in.Scalar("inPark", d.inPark, ToBool);
+    in.Scalar("busUnlockProgress", d.busUnlockProgress, ToFloat);
+    in.IntList("OwnBus", d.OwnBus, Fill::kOwnBus);
+    in.Scalar("FirstTip", d.FirstTip, ToBool);
+    in.Table("FacilityRemain", d.FacilityRemain, Fill::kFacilityRemain);
+    in.IntList("MoneyRemain", d.MoneyRemain, Fill::kMoneyRemain);
+    in.Table("StaffState", d.StaffState, Fill::kStaffState);
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+    return out;
 }
 
 std::optional<GameData> Reject(std::string reason, std::string* error) {
@@ -214,9 +221,7 @@ std::vector<int> GameData::NewOwnBus() {
 }
 
 GameData::FacilityTable GameData::FilledTable(int value) {
-    FacilityTable table;
-    for (auto& row : table) row.fill(value);
-    return table;
+    return FacilityTable(kFacilityCount, std::vector<int>(kSlotsPerFacility, value));
 }
 
 std::string GameData::ToJson() const {
@@ -238,7 +243,8 @@ std::string GameData::ToJson() const {
     return out;
 }
 
-std::optional<GameData> GameData::FromJson(const std::string& text, std::string* error) {
+std::optional<GameData> GameData::FromJson(const std::string& text, std::string* error,
+                                           std::vector<std::string>* unreadable) {
     try {
         const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
         if (root.is_discarded()) return Reject("not valid JSON", error);
@@ -246,7 +252,12 @@ std::optional<GameData> GameData::FromJson(const std::string& text, std::string*
         if (!root.is_object()) return Reject("not a JSON object", error);
         Reader in(root);
         GameData data;
-        if (!ReadMembers(in, data)) return Reject(in.Error(), error);
+        ReadMembers(in, data);
+        if (!in.Unreadable().empty()) {
+            platform::Log::Warning("GameData: stored member " + NameList(in.Unreadable()) +
+                                   " cannot be read; it keeps its new-profile value");
+        }
+        if (unreadable) *unreadable = in.Unreadable();
         return data;
     } catch (const std::exception& e) {
         return Reject(e.what(), error);

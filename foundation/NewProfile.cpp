@@ -1,5 +1,7 @@
 #include "foundation/NewProfile.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -34,10 +36,13 @@ void NewProfile::Load() {
 }
 
 void NewProfile::Store() {
-    if (!platform::Storage::Get().SetString(saveKey, data.ToJson())) {
-        // The record in memory stays as set; the next set tries again.
-        platform::Log::Warning("NewProfile: the profile could not be stored");
-    }
+    auto& store = platform::Storage::Get();
+    if (store.IsReadOnly()) return;  // the store has told the player that changes are not kept
+    const bool stored = store.SetString(saveKey, data.ToJson());
+    // The record in memory stays as set and the next set tries again; a store
+    // that keeps refusing (read-only) is reported once, not on every bill.
+    if (!stored && !storeFailing) platform::Log::Warning("NewProfile: the profile could not be stored");
+    storeFailing = !stored;
 }
 
 void NewProfile::Post(GameEventType id) {
@@ -101,19 +106,40 @@ void NewProfile::GameBalloonCount(int value) {
     Store();
 }
 
-bool NewProfile::InRow(int facility) { return facility >= 0 && facility < GameData::kFacilityCount; }
+int NewProfile::CountStep(int value, long long delta, int floor) {
+    // A delta beyond twice the int range saturates the same way, and the
+    // clamped sum cannot overflow 64 bits.
+    constexpr long long lo = std::numeric_limits<int>::min();
+    constexpr long long hi = std::numeric_limits<int>::max();
+    const long long sum = value + std::clamp(delta, 2 * lo, 2 * hi);
+    return static_cast<int>(std::clamp(sum, static_cast<long long>(floor), hi));
+}
 
-bool NewProfile::InTable(int facility, int slot) {
-    return InRow(facility) && slot >= 0 && slot < GameData::kSlotsPerFacility;
+void NewProfile::AddLevel(long long delta) { Level(CountStep(data.level, delta, CounterFloor::kLevel)); }
+void NewProfile::AddMoney(long long delta) { Money(CountStep(data.Money, delta, CounterFloor::kMoney)); }
+void NewProfile::AddPeople(long long delta) {
+    PeopletotaltCount(CountStep(data.PeopletotalCount, delta, CounterFloor::kPeople));
+}
+void NewProfile::AddBalloons(long long delta) {
+    GameBalloonCount(CountStep(data.BalloonCount, delta, CounterFloor::kBalloons));
+}
+
+bool NewProfile::InTable(const GameData::FacilityTable& table, int facility, int slot) {
+    return facility >= 0 && static_cast<size_t>(facility) < table.size() && slot >= 0 &&
+           static_cast<size_t>(slot) < table[static_cast<size_t>(facility)].size();
+}
+
+bool NewProfile::InRow(const std::vector<int>& row, int facility) {
+    return facility >= 0 && static_cast<size_t>(facility) < row.size();
 }
 
 int NewProfile::GetStaffState(int facility, int staff) const {
-    if (!InTable(facility, staff)) return GameData{}.StaffState[0][0];
+    if (!InTable(data.StaffState, facility, staff)) return GameData{}.StaffState[0][0];
     return data.StaffState[static_cast<size_t>(facility)][static_cast<size_t>(staff)];
 }
 
 void NewProfile::SetStaffState(int facility, int staff, int value) {
-    if (!InTable(facility, staff)) {
+    if (!InTable(data.StaffState, facility, staff)) {
         platform::Log::Error("NewProfile: SetStaffState outside the table " + IndexText(facility, staff));
         return;
     }
@@ -122,12 +148,12 @@ void NewProfile::SetStaffState(int facility, int staff, int value) {
 }
 
 int NewProfile::GetFacilityRemain(int facility, int order) const {
-    if (!InTable(facility, order)) return GameData{}.FacilityRemain[0][0];
+    if (!InTable(data.FacilityRemain, facility, order)) return GameData{}.FacilityRemain[0][0];
     return data.FacilityRemain[static_cast<size_t>(facility)][static_cast<size_t>(order)];
 }
 
 void NewProfile::SetFacilityRemain(int facility, int order, int value) {
-    if (!InTable(facility, order)) {
+    if (!InTable(data.FacilityRemain, facility, order)) {
         platform::Log::Error("NewProfile: SetFacilityRemain outside the table " + IndexText(facility, order));
         return;
     }
@@ -136,12 +162,12 @@ void NewProfile::SetFacilityRemain(int facility, int order, int value) {
 }
 
 int NewProfile::GetMoneyRemain(int facility) const {
-    if (!InRow(facility)) return GameData{}.MoneyRemain[0];
+    if (!InRow(data.MoneyRemain, facility)) return GameData{}.MoneyRemain[0];
     return data.MoneyRemain[static_cast<size_t>(facility)];
 }
 
 void NewProfile::SetMoneyRemain(int facility, int value) {
-    if (!InRow(facility)) {
+    if (!InRow(data.MoneyRemain, facility)) {
         platform::Log::Error("NewProfile: SetMoneyRemain outside the table [" + std::to_string(facility) + "]");
         return;
     }

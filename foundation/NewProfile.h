@@ -50,16 +50,32 @@ public:
     int GetMoneyRemain(int facility) const;
     void SetMoneyRemain(int facility, int value);
 
+    // Counting steps on the four counters: the sum saturates at the int range
+    // and never goes below the counter's floor, whatever is stored; each then
+    // sets the property (and so posts and stores like it).
+    struct CounterFloor {
+        static constexpr int kLevel = 1;     // levels count from 1
+        static constexpr int kMoney = 0;
+        static constexpr int kPeople = 0;    // visitors in the park
+        static constexpr int kBalloons = 0;
+    };
+    void AddLevel(long long delta);
+    void AddMoney(long long delta);
+    void AddPeople(long long delta);
+    void AddBalloons(long long delta);
+    static int CountStep(int value, long long delta, int floor);
+
     const GameData& Data() const { return data; }
 
 private:
     void Load();
     void Store();
     void Post(GameEventType id);
-    static bool InTable(int facility, int slot);
-    static bool InRow(int facility);
+    static bool InTable(const GameData::FacilityTable& table, int facility, int slot);
+    static bool InRow(const std::vector<int>& row, int facility);
 
     GameData data;
+    bool storeFailing = false;
 };
 
 }  // namespace game

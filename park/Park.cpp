@@ -382,11 +382,8 @@ void Park::ShowMoneyTip() {
 // ---- counting and sound ----
 
 void Park::ChangeVisitorCount(int delta) {
-    NewProfile* profile = NewProfile::Instance();
-    if (!profile) return;
-    long long next = static_cast<long long>(profile->PeopletotaltCount()) + delta;
-    next = std::clamp<long long>(next, 0, std::numeric_limits<int>::max());
-    profile->PeopletotaltCount(static_cast<int>(next));
+    // Saturates, and never goes below 0.
+    if (NewProfile* profile = NewProfile::Instance()) profile->AddPeople(delta);
 }
 
 void Park::RefreshSounds() {

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3
   libbullet-dev librecast-dev libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev python3)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libgtest-dev libgmock-dev libbenchmark-dev python3
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

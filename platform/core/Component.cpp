@@ -1,10 +1,20 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/detail/EngineAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/detail/ComponentPool.h"
 
 namespace platform {
+
+void* Component::operator new(std::size_t size) { return detail::AllocateComponent(size); }
+void Component::operator delete(void* block, std::size_t size) noexcept { detail::FreeComponent(block, size); }
+// Over-aligned types are rare; they keep the global heap.
+void* Component::operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+void Component::operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(block, align);
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
@@ -12,7 +22,12 @@ const std::string& Component::name() const { return owner_->name(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (Engine* e = Engine::Current()) e->OnEnabledChanged(this);
+    RefreshStepping();
+    if (Engine* e = Engine::Current()) detail::EngineAccess::OnEnabledChanged(*e, this);
+}
+
+void Component::RefreshStepping() {
+    stepping_ = !destroyed_ && enabled_ && started_ && owner_ && owner_->activeInHierarchy();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -22,50 +37,50 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
     Engine* e = Engine::Current();
     if (!e) return {};
-    return e->StartRoutine(this, std::move(routine));
+    return detail::EngineAccess::StartRoutine(*e, this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& routine) {
-    if (Engine* e = Engine::Current()) e->StopRoutine(routine.id());
+    if (Engine* e = Engine::Current()) detail::EngineAccess::StopRoutine(*e, routine.id());
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* e = Engine::Current()) e->StopRoutinesOf(this);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::StopRoutinesOf(*e, this);
 }
 
 void Component::Invoke(const std::string& name, std::function<void()> fn, float delay) {
-    if (Engine* e = Engine::Current()) e->AddInvoke(this, name, std::move(fn), delay, -1.f, false);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::AddInvoke(*e, this, name, std::move(fn), delay, -1.f, false);
 }
 
 void Component::InvokeRepeating(const std::string& name, std::function<void()> fn, float delay, float rate) {
-    if (Engine* e = Engine::Current()) e->AddInvoke(this, name, std::move(fn), delay, rate, false);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::AddInvoke(*e, this, name, std::move(fn), delay, rate, false);
 }
 
 void Component::InvokeUnscaled(const std::string& name, std::function<void()> fn, float delay) {
-    if (Engine* e = Engine::Current()) e->AddInvoke(this, name, std::move(fn), delay, -1.f, true);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::AddInvoke(*e, this, name, std::move(fn), delay, -1.f, true);
 }
 
 void Component::CancelInvoke(const std::string& name) {
-    if (Engine* e = Engine::Current()) e->CancelInvoke(this, &name);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::CancelInvoke(*e, this, &name);
 }
 
 void Component::CancelInvoke() {
-    if (Engine* e = Engine::Current()) e->CancelInvoke(this, nullptr);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::CancelInvoke(*e, this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
     Engine* e = Engine::Current();
-    return e && e->IsInvoking(this, &name);
+    return e && detail::EngineAccess::IsInvoking(*e, this, &name);
 }
 
 bool Component::IsInvoking() const {
     Engine* e = Engine::Current();
-    return e && e->IsInvoking(this, nullptr);
+    return e && detail::EngineAccess::IsInvoking(*e, this, nullptr);
 }
 
 bool RoutineHandle::IsRunning() const {
     Engine* e = Engine::Current();
-    return e && id_ != 0 && e->RoutineRunning(id_);
+    return e && id_ != 0 && detail::EngineAccess::RoutineRunning(*e, id_);
 }
 
 double RoutineScaledNow() { return Engine::Current() ? Engine::Current()->clock.time : 0.0; }

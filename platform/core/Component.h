@@ -1,7 +1,9 @@
 #pragma once
 // Component base: lifecycle callbacks, routines and named delayed calls.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "platform/core/Object.h"
@@ -18,6 +20,12 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
+
+    // Components come from size-class pools (see detail/ComponentPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept;
 
     GameObject* gameObject() const { return owner_; }
     Transform& transform() const;
@@ -76,13 +84,22 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
-    GameObject* owner_ = nullptr;
+
+    // Whether the step callbacks run: alive, enabled, started and on an active
+    // object. Kept up to date where any of these change, so the frame loop
+    // reads one flag here instead of walking to the object.
+    void RefreshStepping();
+
+    // Small on purpose: the frame loop walks these objects one after another.
+    // The engine keeps the rest of its bookkeeping beside it.
     uint8_t stepCallbacks_ = kAllSteps;
     bool enabled_ = true;
     bool created_ = false;   // creation callback ran
     bool started_ = false;   // start callback ran
     bool enableCalled_ = false;  // enable callback ran without a matching disable
     bool startQueued_ = false;
+    bool stepping_ = false;
+    GameObject* owner_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -12,6 +11,13 @@ namespace {
 Engine* gCurrent = nullptr;
 uint64_t gNextSerial = 1;
 }
+
+namespace detail {
+uint32_t NextTypeIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
+}  // namespace detail
 
 struct Engine::RoutineEntry {
     uint64_t id = 0;
@@ -62,13 +68,13 @@ Engine::Engine() {
 
 Engine::~Engine() {
     tweens_->KillAll();
-    for (auto& r : routines_) r->DestroyFrames();
+    for (auto& r : routines_) EndRoutine(*r);
     routines_.clear();
     invokes_.clear();
     for (GameObject* go : AllRootObjects()) MarkDestroyed(go, 0.f);
     FlushDestroyed();
     for (GameObject* go : objects_) delete go;  // anything left (should be none)
-    objects_.clear();
+    objects_.Clear();
     tweens_.reset();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -107,14 +113,14 @@ void Engine::Frame(float frameSeconds) {
     }
 
     StartPass();
-    CallAll(frameList_, &Component::OnFrame);
+    CallAll(frameList_, [](Component* c) { c->OnFrame(); });
     ResumeRoutines(false);
     RunInvokes();
     tweens_->Update(scaled, frameSeconds);
-    CallAll(lateFrameList_, &Component::OnLateFrame);
+    CallAll(lateFrameList_, [](Component* c) { c->OnLateFrame(); });
     for (auto* s : systems_) s->LateFrame();
     for (auto* s : systems_) s->Render();
-    CallAll(guiList_, &Component::OnGUI);
+    CallAll(guiList_, [](Component* c) { c->OnGUI(); });
     FlushDestroyed();
     ProcessSceneLoads();
     for (auto* s : systems_) s->EndFrame();
@@ -137,7 +143,7 @@ bool Engine::RunUntil(const std::function<bool()>& done, float maxSeconds, float
 void Engine::RunFixedStep() {
     clock.inFixedStep = true;
     StartPass();
-    CallAll(fixedStepList_, &Component::OnFixedStep);
+    CallAll(fixedStepList_, [](Component* c) { c->OnFixedStep(); });
     for (auto* s : systems_) s->FixedStep(TimeConstants::kFixedDeltaTime);
     ResumeRoutines(true);
     for (auto* s : systems_) s->AfterFixedStep();
@@ -147,32 +153,47 @@ void Engine::RunFixedStep() {
 void Engine::StartPass() {
     // Index loop: a start callback may create components that start in this pass too.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
+        if (!c) continue;  // freed while it waited
         c->startQueued_ = false;
         if (c->IsDestroyed() || c->started_ || !c->enabled_ || !c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
+        c->RefreshStepping();
         c->OnStart();
     }
     startQueue_.clear();
 }
 
-void Engine::CallAll(const std::vector<Component*>& list, void (Component::*fn)()) {
-    size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
+// The list may grow while it is walked (what is added waits for the next
+// pass) and removals only leave holes until the walk is over.
+template <class Call>
+void Engine::CallAll(const detail::SlotList<Component>& list, Call call) {
+    ++walkDepth_;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->IsDestroyed() || !c->enabled_ || !c->started_ || !c->gameObject()->activeInHierarchy()) continue;
-        (c->*fn)();
+        if (c && c->stepping_) call(c);
     }
+    --walkDepth_;
 }
 
 // ---- objects and lifecycle ----
 
 GameObject* Engine::NewObject(std::string name) {
     auto* go = new GameObject(std::move(name));
-    objects_.push_back(go);
+    objects_.Add(go, go->objectSlot_);
     go->scene_ = activeScene_;
-    activeScene_->roots_.push_back(go);
+    AddRoot(*activeScene_, go);
     return go;
+}
+
+void Engine::AddRoot(Scene& scene, GameObject* go) { scene.roots_.Add(go, go->rootSlot_); }
+
+void Engine::RemoveRoot(GameObject* go) {
+    if (!go->scene_ || go->rootSlot_ == detail::kNoSlot) return;
+    auto& roots = go->scene_->roots_;
+    roots.Remove(go->rootSlot_);
+    roots.CompactIfSparse([](GameObject* g) -> uint32_t& { return g->rootSlot_; });
 }
 
 void Engine::CallEnable(Component* c) {
@@ -181,7 +202,7 @@ void Engine::CallEnable(Component* c) {
     c->OnEnable();
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
-        startQueue_.push_back(c);
+        startQueue_.emplace_back(c);
     }
 }
 
@@ -191,12 +212,17 @@ void Engine::CallDisable(Component* c) {
     c->OnDisable();
 }
 
-void Engine::OnComponentAdded(Component* c) {
-    components_.push_back(c);
-    if (c->stepCallbacks_ & Component::kFixedStep) fixedStepList_.push_back(c);
-    if (c->stepCallbacks_ & Component::kFrame) frameList_.push_back(c);
-    if (c->stepCallbacks_ & Component::kLateFrame) lateFrameList_.push_back(c);
-    if (c->stepCallbacks_ & Component::kGUI) guiList_.push_back(c);
+void Engine::OnComponentAdded(Component* c, uint32_t typeIndex) {
+    ComponentBook& book = BookOf(c);
+    book = ComponentBook{};
+    book.serial = nextComponentSerial_++;
+    book.typeIndex = typeIndex;
+    components_.Add(c, book.listSlots[kAllList]);
+    if (c->stepCallbacks_ & Component::kFixedStep) fixedStepList_.Add(c, book.listSlots[kFixedStepList]);
+    if (c->stepCallbacks_ & Component::kFrame) frameList_.Add(c, book.listSlots[kFrameList]);
+    if (c->stepCallbacks_ & Component::kLateFrame) lateFrameList_.Add(c, book.listSlots[kLateFrameList]);
+    if (c->stepCallbacks_ & Component::kGUI) guiList_.Add(c, book.listSlots[kGUIList]);
+    Register(c);
     if (buildDepth_ > 0) return;  // the build's end wakes the whole tree
     GameObject* go = c->gameObject();
     if (!go->activeInHierarchy()) return;
@@ -224,6 +250,7 @@ void Engine::SetHierarchyActive(GameObject* go, bool parentActive) {
     bool now = parentActive && go->activeSelf();
     if (now == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = now;
+    for (auto& c : go->components_) c->RefreshStepping();
     Handle<GameObject> self(go);
     if (buildDepth_ == 0 && !go->IsDestroyed()) {
         size_t n = go->components_.size();
@@ -290,20 +317,27 @@ void Engine::MarkDestroyed(Object* o, float delay) {
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-        std::vector<GameObject*> tree;
-        CollectTree(go, tree);
-        for (GameObject* g : tree) {
-            g->destroyed_ = true;
-            for (auto& c : g->components_) {
-                c->destroyed_ = true;
-                StopRoutinesOf(c.get());
-            }
-        }
+        MarkTreeDestroyed(go);
     } else if (auto* c = dynamic_cast<Component*>(o)) {
-        c->destroyed_ = true;
-        StopRoutinesOf(c);
+        MarkComponentDestroyed(c);
     }
     toFree_.push_back(o);
+}
+
+void Engine::MarkTreeDestroyed(GameObject* go) {
+    std::vector<GameObject*> tree;
+    CollectTree(go, tree);
+    for (GameObject* g : tree) {
+        g->destroyed_ = true;
+        for (auto& c : g->components_) MarkComponentDestroyed(c.get());
+    }
+}
+
+void Engine::MarkComponentDestroyed(Component* c) {
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    c->RefreshStepping();
+    StopRoutinesOf(c);
 }
 
 void Engine::DestroyNow(Object* o) {
@@ -354,9 +388,9 @@ void Engine::FlushDestroyed() {
                 c->OnDestroy();
             }
         }
-        CompactComponents();
         for (auto& h : all) {
             if (Component* c = h.get(); c && !c->gameObject()->IsDestroyed()) {
+                Unlist(c);
                 auto& v = c->gameObject()->components_;
                 std::erase_if(v, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }
@@ -367,24 +401,13 @@ void Engine::FlushDestroyed() {
         // A child moved under a dying parent during its callbacks dies with it,
         // so mark whole trees again before the lists drop their components.
         for (auto& h : toDelete) {
-            if (GameObject* g = h.get()) {
-                std::vector<GameObject*> tree;
-                CollectTree(g, tree);
-                for (GameObject* t : tree) {
-                    t->destroyed_ = true;
-                    for (auto& c : t->components_) c->destroyed_ = true;
-                }
-            }
+            if (GameObject* g = h.get()) MarkTreeDestroyed(g);
         }
-        CompactComponents();
         for (auto it = toDelete.rbegin(); it != toDelete.rend(); ++it) {
             if (GameObject* g = it->get()) FreeObject(g);
         }
-        if (!freed_.empty()) {
-            std::erase_if(objects_, [this](GameObject* g) { return freed_.count(g) > 0; });
-            freed_.clear();
-        }
     }
+    CompactLists();
     inDestroyFlush_ = false;
 }
 
@@ -394,21 +417,38 @@ void Engine::FreeObject(GameObject* go) {
     if (t.parent_) {
         std::erase(t.parent_->children_, &t);
         t.parent_ = nullptr;
-    } else if (go->scene_) {
-        std::erase(go->scene_->roots_, go);
+    } else {
+        RemoveRoot(go);
     }
-    freed_.insert(go);  // dropped from objects_ once per flush
+    for (auto& c : go->components_) Unlist(c.get());
+    objects_.Remove(go->objectSlot_);
+    objects_.CompactIfSparse([](GameObject* g) -> uint32_t& { return g->objectSlot_; });
     delete go;
 }
 
-void Engine::CompactComponents() {
-    auto dead = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(components_, dead);
-    std::erase_if(fixedStepList_, dead);
-    std::erase_if(frameList_, dead);
-    std::erase_if(lateFrameList_, dead);
-    std::erase_if(guiList_, dead);
-    std::erase_if(startQueue_, dead);
+// Before a component is freed: out of every list and registry, in O(1) each.
+void Engine::Unlist(Component* c) {
+    ComponentBook& book = BookOf(c);
+    components_.Remove(book.listSlots[kAllList]);
+    fixedStepList_.Remove(book.listSlots[kFixedStepList]);
+    frameList_.Remove(book.listSlots[kFrameList]);
+    lateFrameList_.Remove(book.listSlots[kLateFrameList]);
+    guiList_.Remove(book.listSlots[kGUIList]);
+    Unregister(c);
+}
+
+// Closes the holes of lists that became sparse, unless a walk over them is
+// under way (a destruction made at once inside a callback).
+void Engine::CompactLists() {
+    if (walkDepth_ > 0) return;
+    auto slot = [this](ComponentList list) {
+        return [this, list](Component* c) -> uint32_t& { return BookOf(c).listSlots[list]; };
+    };
+    components_.CompactIfSparse(slot(kAllList));
+    fixedStepList_.CompactIfSparse(slot(kFixedStepList));
+    frameList_.CompactIfSparse(slot(kFrameList));
+    lateFrameList_.CompactIfSparse(slot(kLateFrameList));
+    guiList_.CompactIfSparse(slot(kGUIList));
 }
 
 void Engine::MakePersistent(GameObject* go) {
@@ -416,8 +456,8 @@ void Engine::MakePersistent(GameObject* go) {
     GameObject* r = root->gameObject();
     if (r != go) Log::Warning("DontDestroyOnLoad applies to the root object");
     if (r->scene_ == persistentScene_.get()) return;
-    if (r->scene_) std::erase(r->scene_->roots_, r);
-    persistentScene_->roots_.push_back(r);
+    RemoveRoot(r);
+    AddRoot(*persistentScene_, r);
     std::vector<GameObject*> tree;
     CollectTree(r, tree);
     for (GameObject* g : tree) g->scene_ = persistentScene_.get();
@@ -432,14 +472,75 @@ void Engine::ReparentRoot(GameObject* go, bool wasRoot, bool isRoot) {
         }
         return;
     }
-    if (wasRoot && go->scene_) std::erase(go->scene_->roots_, go);
+    if (wasRoot) RemoveRoot(go);
     if (isRoot) {
         if (!go->scene_) go->scene_ = activeScene_;
-        go->scene_->roots_.push_back(go);
+        AddRoot(*go->scene_, go);
     } else {
         std::vector<GameObject*> tree;
         CollectTree(go, tree);
         for (GameObject* g : tree) g->scene_ = go->transform().parent()->gameObject()->scene_;
+    }
+}
+
+// ---- registries ----
+
+const std::vector<Component*>& Engine::RegistryFor(uint32_t queryType, bool (*matches)(Component*)) const {
+    if (queryType >= registryOfType_.size()) registryOfType_.resize(queryType + 1, -1);
+    if (registryOfType_[queryType] < 0) {
+        // Made on the first lookup of the type, then kept as components come and go.
+        auto made = std::make_unique<TypeRegistry>();
+        made->matches = matches;
+        for (Component* c : components_) {
+            if (!c || !matches(c)) continue;
+            made->items.push_back(c);
+            made->serials.push_back(BookOf(c).serial);
+        }
+        registryOfType_[queryType] = static_cast<int32_t>(registries_.size());
+        registries_.push_back(std::move(made));
+    }
+    return registries_[static_cast<size_t>(registryOfType_[queryType])]->items;
+}
+
+// One dynamic type either is or is not a T, so each type tests each registry once.
+const std::vector<uint32_t>& Engine::MembershipOf(Component* c) const {
+    const uint32_t type = BookOf(c).typeIndex;
+    if (type >= memberships_.size()) memberships_.resize(type + 1);
+    Membership& m = memberships_[type];
+    for (; m.checked < registries_.size(); ++m.checked) {
+        if (registries_[m.checked]->matches(c)) m.registries.push_back(static_cast<uint32_t>(m.checked));
+    }
+    return m.registries;
+}
+
+void Engine::Register(Component* c) {
+    for (uint32_t r : MembershipOf(c)) {
+        TypeRegistry& reg = *registries_[r];
+        reg.items.push_back(c);
+        reg.serials.push_back(BookOf(c).serial);
+    }
+}
+
+void Engine::Unregister(Component* c) {
+    for (uint32_t r : MembershipOf(c)) {
+        TypeRegistry& reg = *registries_[r];
+        const uint64_t serial = BookOf(c).serial;
+        auto it = std::lower_bound(reg.serials.begin(), reg.serials.end(), serial);
+        if (it == reg.serials.end() || *it != serial) continue;
+        const auto at = static_cast<size_t>(it - reg.serials.begin());
+        if (reg.items[at] != c) continue;
+        reg.items[at] = nullptr;
+        if (++reg.holes * 2 < reg.items.size()) continue;
+        size_t kept = 0;
+        for (size_t i = 0; i < reg.items.size(); ++i) {
+            if (!reg.items[i]) continue;
+            reg.items[kept] = reg.items[i];
+            reg.serials[kept] = reg.serials[i];
+            ++kept;
+        }
+        reg.items.resize(kept);
+        reg.serials.resize(kept);
+        reg.holes = 0;
     }
 }
 
@@ -449,7 +550,7 @@ GameObject* Engine::FindGameObject(std::string_view name) const {
     size_t slash = name.find('/');
     std::string_view first = name.substr(0, slash);
     for (GameObject* go : objects_) {
-        if (go->IsDestroyed() || !go->activeInHierarchy() || go->name() != first) continue;
+        if (!go || go->IsDestroyed() || !go->activeInHierarchy() || go->name() != first) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform().parent()) continue;
         Transform* t = go->transform().Find(name.substr(slash + 1));
@@ -460,16 +561,36 @@ GameObject* Engine::FindGameObject(std::string_view name) const {
 
 GameObject* Engine::FindGameObjectWithTag(std::string_view tag) const {
     for (GameObject* go : objects_) {
-        if (!go->IsDestroyed() && go->activeInHierarchy() && go->tag() == tag) return go;
+        if (go && !go->IsDestroyed() && go->activeInHierarchy() && go->tag() == tag) return go;
     }
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::AllRootObjects() const {
     std::vector<GameObject*> out;
-    for (auto& s : scenes_) out.insert(out.end(), s->roots_.begin(), s->roots_.end());
-    out.insert(out.end(), persistentScene_->roots_.begin(), persistentScene_->roots_.end());
+    auto append = [&out](const Scene& s) {
+        for (GameObject* g : s.roots_) {
+            if (g) out.push_back(g);
+        }
+    };
+    for (auto& s : scenes_) append(*s);
+    append(*persistentScene_);
     return out;
+}
+
+void Engine::HierarchyPath(const GameObject* go, std::vector<uint32_t>& out) const {
+    out.clear();
+    if (!go) return;
+    const Transform* top = &go->transform();
+    for (; top->parent(); top = top->parent()) out.push_back(static_cast<uint32_t>(top->GetSiblingIndex()));
+    const GameObject* root = top->gameObject();
+    out.push_back(root->rootSlot_);  // slots keep the roots' order
+    uint32_t scene = static_cast<uint32_t>(scenes_.size());  // the surviving scene comes last
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (scenes_[i].get() == root->scene_) scene = static_cast<uint32_t>(i);
+    }
+    out.push_back(scene);
+    std::reverse(out.begin(), out.end());
 }
 
 int Engine::sceneCount() const { return static_cast<int>(scenes_.size()); }
@@ -483,7 +604,8 @@ Scene* Engine::sceneAt(int index) const {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    std::vector<Handle<Component>> all(components_.begin(), components_.end());
+    std::vector<Handle<Component>> all;
+    for (Component* c : components_) all.emplace_back(c);  // a hole makes a none handle
     for (auto& h : all) {
         if (Component* c = h.get(); c && c->created_ && !c->IsDestroyed()) c->OnApplicationPause(paused);
     }
@@ -492,7 +614,8 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    std::vector<Handle<Component>> all(components_.begin(), components_.end());
+    std::vector<Handle<Component>> all;
+    for (Component* c : components_) all.emplace_back(c);
     for (auto& h : all) {
         if (Component* c = h.get(); c && c->created_ && !c->IsDestroyed()) c->OnApplicationQuit();
     }
@@ -513,6 +636,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     entry->owner = owner;
     entry->ownerHandle = Handle<Component>(owner);
     entry->stack.push_back(h);
+    ++BookOf(owner).liveRoutines;
     RoutineEntry& ref = *entry;
     routines_.push_back(std::move(entry));
     DriveRoutine(ref);
@@ -541,7 +665,7 @@ void Engine::DriveRoutine(RoutineEntry& entry) {
         break;
     }
     entry.running = false;
-    if (entry.stop || entry.stack.empty()) entry.DestroyFrames();
+    if (entry.stop || entry.stack.empty()) EndRoutine(entry);
 }
 
 void Engine::ResumeRoutines(bool fixedStep) {
@@ -573,18 +697,29 @@ void Engine::StopRoutine(uint64_t id) {
         if (e->running) {
             e->stop = true;
         } else {
-            e->DestroyFrames();
+            EndRoutine(*e);
         }
     }
 }
 
+// Ends a routine once; its owner's count of live routines drops with it.
+void Engine::EndRoutine(RoutineEntry& entry) {
+    if (entry.dead) return;
+    if (Component* owner = entry.ownerHandle.get()) {
+        uint32_t& live = BookOf(owner).liveRoutines;
+        if (live > 0) --live;
+    }
+    entry.DestroyFrames();
+}
+
 void Engine::StopRoutinesOf(Component* owner) {
+    if (BookOf(owner).liveRoutines == 0) return;  // most components never start one
     for (auto& e : routines_) {
         if (e->owner != owner || e->dead) continue;
         if (e->running) {
             e->stop = true;
         } else {
-            e->DestroyFrames();
+            EndRoutine(*e);
         }
     }
 }

@@ -9,15 +9,20 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/detail/SlotList.h"
+#include "platform/core/detail/TypeIndex.h"
 
 namespace platform {
+namespace detail {
+class EngineAccess;
+}
 
 // A service the loop drives (input, physics, render, audio). The app wires them.
 class EngineSystem {
@@ -60,63 +65,46 @@ public:
     // Runs the quit callbacks once.
     void NotifyQuit();
 
-    // Lookups in the loaded scenes.
+    // Lookups in the loaded scenes, in the order the components were added;
+    // marked-for-destruction components are left out, inactive ones unless asked.
+    // Served from a registry per type that the engine keeps as components come
+    // and go, so a lookup costs what it finds, not what the scenes hold.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_) {
-            if (c->IsDestroyed()) continue;
-            if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : RegistryOf<T>()) {
+            if (Found(c, includeInactive)) return CastFound<T>(c);
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_) {
-            if (c->IsDestroyed()) continue;
-            if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        FindObjectsOfType(out, includeInactive);
         return out;
+    }
+    // The same into a list the caller keeps (it is cleared first).
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        for (Component* c : RegistryOf<T>()) {
+            if (Found(c, includeInactive)) out.push_back(CastFound<T>(c));
+        }
     }
     GameObject* FindGameObject(std::string_view name) const;
     GameObject* FindGameObjectWithTag(std::string_view tag) const;
     std::vector<GameObject*> AllRootObjects() const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.count(); }
+    // An object's place depth first through the loaded scenes: its scene, its
+    // root's position, then the sibling index at each level. Paths compare
+    // lexicographically in hierarchy order, parents before their children.
+    void HierarchyPath(const GameObject* go, std::vector<uint32_t>& out) const;
 
-    TweenRunner* tweens() const { return tweens_.get(); }
-
-    // Internal, used by the core types.
-    GameObject* NewObject(std::string name);
-    void OnComponentAdded(Component* c);
-    void OnActiveChanged(GameObject* go);
-    void OnEnabledChanged(Component* c);
-    void MarkDestroyed(Object* o, float delay);
-    void DestroyNow(Object* o);
-    void MakePersistent(GameObject* go);
-    void ReparentRoot(GameObject* go, bool wasRoot, bool isRoot);
-    void BeginBuild() { ++buildDepth_; }
-    void EndBuild(GameObject* root);
-    bool building() const { return buildDepth_ > 0; }
     Scene* activeScene() const { return activeScene_; }
     Scene* persistentScene() const { return persistentScene_.get(); }
     int sceneCount() const;
     Scene* sceneAt(int index) const;
 
-    RoutineHandle StartRoutine(Component* owner, Routine routine);
-    void StopRoutine(uint64_t id);
-    void StopRoutinesOf(Component* owner);
-    bool RoutineRunning(uint64_t id) const;
-
-    void AddInvoke(Component* owner, const std::string& name, std::function<void()> fn, float delay,
-                   float rate, bool unscaled);
-    void CancelInvoke(Component* owner, const std::string* name);
-    bool IsInvoking(const Component* owner, const std::string* name) const;
-
-    // Scene loading.
-    void RequestLoad(const std::string& name);
-    std::shared_ptr<AsyncOperation> RequestLoadAsync(const std::string& name);
+    TweenRunner* tweens() const { return tweens_.get(); }
 
     struct Clock {
         double time = 0, unscaledTime = 0;
@@ -129,14 +117,90 @@ public:
     Clock clock;
 
 private:
+    friend class detail::EngineAccess;
     struct RoutineEntry;
     struct InvokeEntry;
 
+    // What the core types ask of the engine (through detail::EngineAccess).
+    GameObject* NewObject(std::string name);
+    void OnComponentAdded(Component* c, uint32_t typeIndex);
+    void OnActiveChanged(GameObject* go);
+    void OnEnabledChanged(Component* c);
+    void MarkDestroyed(Object* o, float delay);
+    void DestroyNow(Object* o);
+    void MakePersistent(GameObject* go);
+    void ReparentRoot(GameObject* go, bool wasRoot, bool isRoot);
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild(GameObject* root);
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(Component* owner);
+    bool RoutineRunning(uint64_t id) const;
+    void AddInvoke(Component* owner, const std::string& name, std::function<void()> fn, float delay,
+                   float rate, bool unscaled);
+    void CancelInvoke(Component* owner, const std::string* name);
+    bool IsInvoking(const Component* owner, const std::string* name) const;
+    void RequestLoad(const std::string& name);
+    std::shared_ptr<AsyncOperation> RequestLoadAsync(const std::string& name);
+
+    // What the engine keeps about one component, by its object slot.
+    enum ComponentList : uint8_t { kAllList, kFixedStepList, kFrameList, kLateFrameList, kGUIList, kListCount };
+    struct ComponentBook {
+        uint64_t serial = 0;  // order of addition
+        uint32_t typeIndex = 0;  // of the concrete type
+        uint32_t liveRoutines = 0;  // routines not yet ended
+        uint32_t listSlots[kListCount] = {detail::kNoSlot, detail::kNoSlot, detail::kNoSlot, detail::kNoSlot,
+                                          detail::kNoSlot};
+    };
+    ComponentBook& BookOf(const Component* c) {
+        if (c->slot() >= books_.size()) books_.resize(c->slot() + 1);  // one made without an engine
+        return books_[c->slot()];
+    }
+    const ComponentBook& BookOf(const Component* c) const { return books_[c->slot()]; }
+
+    // Components of one queried type (and its subtypes), in the order they were added.
+    struct TypeRegistry {
+        bool (*matches)(Component*) = nullptr;
+        std::vector<Component*> items;  // holes are nullptr
+        std::vector<uint64_t> serials;  // each item's serial, ascending
+        size_t holes = 0;
+    };
+    // Which registries a concrete component type belongs to, found lazily.
+    struct Membership {
+        std::vector<uint32_t> registries;
+        size_t checked = 0;  // registries_ tested so far
+    };
+    template <class T>
+    static bool Matches(Component* c) {
+        return dynamic_cast<T*>(c) != nullptr;
+    }
+    template <class T>
+    const std::vector<Component*>& RegistryOf() const {
+        return RegistryFor(detail::TypeIndexOf<T>(), &Matches<T>);
+    }
+    template <class T>
+    static T* CastFound(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+    static bool Found(const Component* c, bool includeInactive) {
+        return c && !c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy());
+    }
+    const std::vector<Component*>& RegistryFor(uint32_t queryType, bool (*matches)(Component*)) const;
+    const std::vector<uint32_t>& MembershipOf(Component* c) const;
+    void Register(Component* c);
+    void Unregister(Component* c);
+
     void StartPass();
     void RunFixedStep();
-    void CallAll(const std::vector<Component*>& list, void (Component::*fn)());
+    template <class Call>
+    void CallAll(const detail::SlotList<Component>& list, Call call);
     void ResumeRoutines(bool fixedStep);
     void DriveRoutine(RoutineEntry& entry);
+    void EndRoutine(RoutineEntry& entry);
     void RunInvokes();
     void FlushDestroyed();
     void ProcessSceneLoads();
@@ -145,16 +209,24 @@ private:
     void SetHierarchyActive(GameObject* go, bool parentActive);
     void CallEnable(Component* c);
     void CallDisable(Component* c);
+    void MarkTreeDestroyed(GameObject* go);
+    void MarkComponentDestroyed(Component* c);
     void CollectTree(GameObject* go, std::vector<GameObject*>& out) const;
     void FreeObject(GameObject* go);
-    void CompactComponents();
+    void Unlist(Component* c);
+    void CompactLists();
+    void AddRoot(Scene& scene, GameObject* go);
+    void RemoveRoot(GameObject* go);
 
-    std::vector<GameObject*> objects_;   // owned
-    std::unordered_set<const GameObject*> freed_;  // deleted during a flush, still listed
-    std::vector<Component*> components_;  // creation order, owned by their objects
+    detail::SlotList<GameObject> objects_;  // owned, creation order
+    detail::SlotList<Component> components_;  // creation order, owned by their objects
     // Those that override each step callback, also in creation order.
-    std::vector<Component*> fixedStepList_, frameList_, lateFrameList_, guiList_;
-    std::vector<Component*> startQueue_;
+    detail::SlotList<Component> fixedStepList_, frameList_, lateFrameList_, guiList_;
+    std::vector<ComponentBook> books_;  // by Object::slot()
+    std::vector<Handle<Component>> startQueue_;
+    mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;
+    mutable std::vector<int32_t> registryOfType_;  // query type index -> registries_ index, -1 none
+    mutable std::vector<Membership> memberships_;   // by concrete type index
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
@@ -171,11 +243,12 @@ private:
     std::string pendingLoad_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     int buildDepth_ = 0;
+    int walkDepth_ = 0;  // step-list walks under way; they hold compaction back
     uint64_t serial_ = 0;
     uint64_t nextRoutineId_ = 1;
+    uint64_t nextComponentSerial_ = 1;
     bool paused_ = false;
     bool quitNotified_ = false;
-    bool componentsDirty_ = false;
     bool inDestroyFlush_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/detail/EngineAccess.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ GameObject* GameObject::Create(std::string name) {
         Log::Error("GameObject::Create without an engine");
         return nullptr;
     }
-    return e->NewObject(std::move(name));
+    return detail::EngineAccess::NewObject(*e, std::move(name));
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -31,30 +32,30 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    if (Engine* e = Engine::Current()) e->OnActiveChanged(this);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::OnActiveChanged(*e, this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint32_t typeIndex) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    if (Engine* e = Engine::Current()) e->OnComponentAdded(raw);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::OnComponentAdded(*e, raw, typeIndex);
 }
 
 void Destroy(Object* object) {
-    if (Engine* e = Engine::Current(); e && object) e->MarkDestroyed(object, 0.f);
+    if (Engine* e = Engine::Current(); e && object) detail::EngineAccess::MarkDestroyed(*e, object, 0.f);
 }
 
 void Destroy(Object* object, float delaySeconds) {
-    if (Engine* e = Engine::Current(); e && object) e->MarkDestroyed(object, delaySeconds);
+    if (Engine* e = Engine::Current(); e && object) detail::EngineAccess::MarkDestroyed(*e, object, delaySeconds);
 }
 
 void DestroyImmediate(Object* object) {
-    if (Engine* e = Engine::Current(); e && object) e->DestroyNow(object);
+    if (Engine* e = Engine::Current(); e && object) detail::EngineAccess::DestroyNow(*e, object);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-    if (Engine* e = Engine::Current(); e && object) e->MakePersistent(object);
+    if (Engine* e = Engine::Current(); e && object) detail::EngineAccess::MakePersistent(*e, object);
 }
 
 }  // namespace platform

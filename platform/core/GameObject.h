@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/detail/TypeIndex.h"
 
 namespace platform {
 
@@ -135,7 +136,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         static_cast<Component*>(raw)->stepCallbacks_ = StepCallbacksOf<T>();
-        Attach(std::move(c));
+        Attach(std::move(c), detail::TypeIndexOf<T>());
         return raw;
     }
 
@@ -217,7 +218,7 @@ private:
         }
         return mask;
     }
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint32_t typeIndex);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -235,7 +236,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool awakePending_ = false;  // built while callbacks were held back
+    uint32_t objectSlot_ = UINT32_MAX;  // in the engine's object list
+    uint32_t rootSlot_ = UINT32_MAX;    // in its scene's roots while it is a root
     Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

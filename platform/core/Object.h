@@ -23,13 +23,14 @@ public:
 
     static bool IsAlive(uint32_t slot, uint32_t generation);
 
-protected:
-    friend class Engine;
-    bool destroyed_ = false;
-
 private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
+
+protected:
+    friend class Engine;
+    // Last, so a derived class's small members fill the padding after it.
+    bool destroyed_ = false;
 };
 
 template <class T>

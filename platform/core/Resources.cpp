@@ -1,6 +1,7 @@
 #include "platform/core/Resources.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/detail/EngineAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -50,11 +51,11 @@ void Resources::Clear() { Registry().clear(); }
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
-    e->BeginBuild();
+    detail::EngineAccess::BeginBuild(*e);
     GameObject* root = GameObject::Create(prefab.name() + "(Clone)");
     if (prefab.builder()) prefab.builder()(*root);
     if (parent) root->transform().SetParent(parent, false);
-    e->EndBuild(root);
+    detail::EngineAccess::EndBuild(*e, root);
     return root;
 }
 
@@ -70,12 +71,12 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
                         Transform* parent) {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
-    e->BeginBuild();
+    detail::EngineAccess::BeginBuild(*e);
     GameObject* root = GameObject::Create(prefab.name() + "(Clone)");
     if (prefab.builder()) prefab.builder()(*root);
     if (parent) root->transform().SetParent(parent, false);
     root->transform().SetPositionAndRotation(position, rotation);
-    e->EndBuild(root);
+    detail::EngineAccess::EndBuild(*e, root);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/detail/EngineAccess.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ const std::string* NameOfIndex(int index) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     for (GameObject* g : roots_) {
-        if (!g->IsDestroyed()) out.push_back(g);
+        if (g && !g->IsDestroyed()) out.push_back(g);
     }
     return out;
 }
@@ -45,7 +46,7 @@ void SceneManager::SetBuildList(std::vector<std::string> names) { Registry().bui
 const std::vector<std::string>& SceneManager::BuildList() { return Registry().buildList; }
 
 void SceneManager::LoadScene(const std::string& name) {
-    if (Engine* e = Engine::Current()) e->RequestLoad(name);
+    if (Engine* e = Engine::Current()) detail::EngineAccess::RequestLoad(*e, name);
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -59,7 +60,7 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     Engine* e = Engine::Current();
-    return e ? e->RequestLoadAsync(name) : nullptr;
+    return e ? detail::EngineAccess::RequestLoadAsync(*e, name) : nullptr;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
@@ -153,12 +154,16 @@ void Engine::ActivateScene(const std::string& name) {
     }
     FlushDestroyed();
     for (auto& s : scenes_) {
-        // Survivors cannot be left in a scene that is unloaded; adopt any stragglers.
+        // Survivors cannot be left in a scene that is unloaded; adopt any
+        // stragglers, their whole trees, so no object points at a freed scene.
         for (GameObject* g : s->roots_) {
-            g->scene_ = persistentScene_.get();
-            persistentScene_->roots_.push_back(g);
+            if (!g) continue;
+            AddRoot(*persistentScene_, g);
+            std::vector<GameObject*> tree;
+            CollectTree(g, tree);
+            for (GameObject* t : tree) t->scene_ = persistentScene_.get();
         }
-        s->roots_.clear();
+        s->roots_.Clear();
     }
     scenes_.clear();
     auto scene = std::make_unique<Scene>();
@@ -177,7 +182,9 @@ void Engine::ActivateScene(const std::string& name) {
     --buildDepth_;
     // Creation callbacks in tree order, roots in creation order.
     std::vector<Handle<GameObject>> roots;
-    for (GameObject* g : s->roots_) roots.emplace_back(g);
+    for (GameObject* g : s->roots_) {
+        if (g) roots.emplace_back(g);
+    }
     for (auto& r : roots) Awaken(r.get());
     auto listeners = Registry().loadedListeners;
     for (auto& [id, fn] : listeners) {

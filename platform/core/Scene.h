@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/detail/SlotList.h"
+
 namespace platform {
 
 class GameObject;
@@ -24,7 +26,7 @@ private:
     int buildIndex_ = -1;
     bool loaded_ = false;
     bool persistent_ = false;  // the scene of objects that survive loads
-    std::vector<GameObject*> roots_;
+    detail::SlotList<GameObject> roots_;  // each root knows its slot
 };
 
 // A background load. Progress holds at 0.9 while activation is not allowed,

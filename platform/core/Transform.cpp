@@ -2,6 +2,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/detail/EngineAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -140,8 +141,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     if (Engine* e = Engine::Current()) {
-        e->ReparentRoot(owner_, wasRoot, parent_ == nullptr);
-        e->OnActiveChanged(owner_);
+        detail::EngineAccess::ReparentRoot(*e, owner_, wasRoot, parent_ == nullptr);
+        detail::EngineAccess::OnActiveChanged(*e, owner_);
     }
 }
 

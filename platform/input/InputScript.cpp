@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -54,6 +55,12 @@ public:
     Vector2 Point(const char* what) {
         double x = Number(what);
         double y = Number(what);
+        // A pixel position beyond float's range cannot be converted; it is no position either.
+        constexpr double kLimit = std::numeric_limits<float>::max();
+        if (std::fabs(x) > kLimit || std::fabs(y) > kLimit) {
+            Fail(std::string(what) + " is out of range");
+            return Vector2(0.f, 0.f);
+        }
         return Vector2(static_cast<float>(x), static_cast<float>(y));
     }
     bool PeekIsNumber() const {
@@ -114,8 +121,12 @@ void ReadTouch(LineReader& r, ScriptAction& a) {
     if (r.Accept("to")) a.to = r.Point("a position x y");
     if (r.Accept("finger")) {
         double id = r.Number("a finger id");
-        if (!r.failed() && (id < 0 || id != std::floor(id))) r.Fail("a finger id is a whole number from 0");
-        a.fingerId = static_cast<int>(id);
+        // Checked before the cast: a double beyond the int range would not convert.
+        if (id < 0 || id != std::floor(id) || id > std::numeric_limits<int>::max()) {
+            r.Fail("a finger id is a whole number from 0");
+        } else if (!r.failed()) {
+            a.fingerId = static_cast<int>(id);
+        }
     }
 }
 

@@ -98,20 +98,18 @@ bool ScriptedInput::Check(const ScriptAction& a) const {
 bool ScriptedInput::AddAction(const ScriptAction& action) {
     if (!Check(action)) return false;
     actions_.push_back(action);
-    running_.push_back(false);
     AddSteps(actions_.size() - 1);
     return true;
 }
 
 void ScriptedInput::AddSteps(size_t action) {
     const ScriptAction& a = actions_[action];
-    auto insert = [&](double time, bool isEnd) {
-        Step step{time, nextOrder_++, action, isEnd};
-        auto later = [](const Step& x, const Step& y) { return x.time < y.time || (x.time == y.time && x.order < y.order); };
-        steps_.insert(std::upper_bound(steps_.begin(), steps_.end(), step, later), step);
+    auto push = [&](double time, bool isEnd) {
+        steps_.push_back(Step{time, nextOrder_++, action, isEnd});
+        std::push_heap(steps_.begin(), steps_.end(), RunsLater{});
     };
-    insert(a.start, false);
-    if (HasSpan(a)) insert(a.end, true);
+    push(a.start, false);
+    if (HasSpan(a)) push(a.end, true);
 }
 
 bool ScriptedInput::LoadScript(std::string_view text) {
@@ -120,6 +118,8 @@ bool ScriptedInput::LoadScript(std::string_view text) {
         Log::Error("input script " + e);
         errors_.push_back(e);
     }
+    actions_.reserve(actions_.size() + parse.actions.size());
+    steps_.reserve(steps_.size() + 2 * parse.actions.size());
     for (const ScriptAction& a : parse.actions) AddAction(a);
     return parse.ok();
 }
@@ -148,12 +148,12 @@ void ScriptedInput::Poll(RawInput& out) {
         MovePointer(Centre());
         pointerPlaced_ = true;
     }
-    size_t due = 0;
-    while (due < steps_.size() && steps_[due].time <= now + ScriptedInputTuning::kDueSlack) {
-        RunStep(steps_[due]);
-        ++due;
+    while (!steps_.empty() && steps_.front().time <= now + ScriptedInputTuning::kDueSlack) {
+        std::pop_heap(steps_.begin(), steps_.end(), RunsLater{});
+        const Step step = steps_.back();
+        steps_.pop_back();
+        RunStep(step);
     }
-    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(due));
     FollowMovingActions(now);
     ManualInput::Poll(out);
 }
@@ -163,11 +163,12 @@ bool ScriptedInput::finished() const { return steps_.empty(); }
 void ScriptedInput::RunStep(const Step& step) {
     const ScriptAction& a = actions_[step.action];
     if (logSteps_) LogStep(a, step.isEnd);
+    const bool moves = a.from && a.to && a.end > a.start;
     if (step.isEnd) {
-        running_[step.action] = false;
+        if (moves) moving_.erase(step.action);
         RunEnd(a);
     } else {
-        running_[step.action] = HasSpan(a);
+        if (moves && HasSpan(a)) moving_.insert(step.action);
         RunStart(a);
     }
 }
@@ -216,9 +217,8 @@ void ScriptedInput::RunEnd(const ScriptAction& a) {
 
 // A held pointer or finger with a target follows the straight line to it.
 void ScriptedInput::FollowMovingActions(double now) {
-    for (size_t i = 0; i < actions_.size(); ++i) {
+    for (const size_t i : moving_) {
         const ScriptAction& a = actions_[i];
-        if (!running_[i] || !a.from || !a.to || a.end <= a.start) continue;
         float t = static_cast<float>(std::clamp((now - a.start) / (a.end - a.start), 0.0, 1.0));
         Vector2 p = *a.from + (*a.to - *a.from) * t;
         if (a.type == ScriptActionType::Hold) MovePointer(p);

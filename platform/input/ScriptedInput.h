@@ -2,7 +2,9 @@
 // A timeline of input actions for tests and headless runs. At each poll the
 // actions due by the clock (the engine's unscaled time unless set) are
 // applied in time order; a pointer moving while held follows a straight line.
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,9 +53,15 @@ public:
 private:
     struct Step {
         double time;
-        int order;       // ties keep the order the steps were made in
+        std::uint64_t order;  // ties keep the order the steps were made in
         size_t action;
         bool isEnd;
+    };
+    // Heap order: the earliest step (then the first made) on top.
+    struct RunsLater {
+        bool operator()(const Step& x, const Step& y) const {
+            return x.time > y.time || (x.time == y.time && x.order > y.order);
+        }
     };
     void AddSteps(size_t action);
     void RunStep(const Step& step);
@@ -66,9 +74,12 @@ private:
 
     Clock clock_;
     std::vector<ScriptAction> actions_;
-    std::vector<bool> running_;  // started and not yet ended, by action
-    std::vector<Step> steps_;  // not yet run, sorted by time, then order
-    int nextOrder_ = 0;
+    // Steps not yet run, as a heap: adding and taking the next are both
+    // logarithmic, so long scripts load and play in n log n.
+    std::vector<Step> steps_;
+    // Running actions that move while held, in the order they were added.
+    std::set<size_t> moving_;
+    std::uint64_t nextOrder_ = 0;
     bool pointerPlaced_ = false;
     bool logSteps_ = false;
     int holdsRunning_ = 0;  // overlapping holds keep the pointer down until the last ends

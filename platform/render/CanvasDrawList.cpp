@@ -1,6 +1,8 @@
 #include "platform/render/CanvasDrawList.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
@@ -17,17 +19,48 @@ namespace {
 
 using L = CanvasLook;
 
+// Kept between frames so that a steady canvas allocates nothing; builds run
+// on the main thread, one at a time.
+struct CanvasScratch {
+    std::vector<Button*> buttons;
+    struct Pictured {
+        const Graphic* graphic;
+        const Button* button;
+        size_t order;  // among the buttons found
+    };
+    std::vector<Pictured> buttonOf;  // by graphic, then order
+    std::vector<Graphic*> graphics;
+};
+
+CanvasScratch& Scratch() {
+    static CanvasScratch scratch;
+    return scratch;
+}
+
 // Each button's picture: its target graphic, else the image on its own object.
-std::map<const Graphic*, const Button*> ButtonsByGraphic() {
-    std::map<const Graphic*, const Button*> out;
+// Where two buttons share a picture the later one tints it.
+void FindButtonsByGraphic(CanvasScratch& scratch) {
+    scratch.buttonOf.clear();
     Engine* engine = Engine::Current();
-    if (!engine) return out;
-    for (Button* b : engine->FindObjectsOfType<Button>()) {
+    if (!engine) return;
+    engine->FindObjectsOfType(scratch.buttons);
+    for (const Button* b : scratch.buttons) {
         const Image* target = b->targetGraphic.get();
         if (!target) target = b->gameObject()->GetComponent<Image>();
-        if (target) out[target] = b;
+        if (target) scratch.buttonOf.push_back({target, b, scratch.buttonOf.size()});
     }
-    return out;
+    std::sort(scratch.buttonOf.begin(), scratch.buttonOf.end(), [](const auto& a, const auto& b) {
+        if (a.graphic != b.graphic) return std::less<const Graphic*>()(a.graphic, b.graphic);
+        return a.order < b.order;
+    });
+}
+
+const Button* ButtonOf(const CanvasScratch& scratch, const Graphic* g) {
+    auto it = std::upper_bound(scratch.buttonOf.begin(), scratch.buttonOf.end(), g, [](const Graphic* key, const auto& e) {
+        return std::less<const Graphic*>()(key, e.graphic);
+    });
+    if (it == scratch.buttonOf.begin() || std::prev(it)->graphic != g) return nullptr;
+    return std::prev(it)->button;
 }
 
 Color ButtonTint(const Button* button) {
@@ -130,12 +163,19 @@ Vector2 AlignmentFraction(TextAlignment a) {
 
 std::vector<UiDrawCommand> BuildCanvasDrawList(const Vector2& screenSize) {
     std::vector<UiDrawCommand> out;
-    const auto buttons = ButtonsByGraphic();
-    for (const Graphic* g : UiEvents::GraphicsInDrawOrder()) {
+    BuildCanvasDrawList(screenSize, out);
+    return out;
+}
+
+void BuildCanvasDrawList(const Vector2& screenSize, std::vector<UiDrawCommand>& out) {
+    out.clear();
+    CanvasScratch& scratch = Scratch();
+    FindButtonsByGraphic(scratch);
+    UiEvents::GraphicsInDrawOrder(scratch.graphics);
+    for (const Graphic* g : scratch.graphics) {
         const std::optional<Placement> p = Place(*g, screenSize);
         if (!p) continue;
-        auto it = buttons.find(g);
-        const Color tint = ButtonTint(it == buttons.end() ? nullptr : it->second);
+        const Color tint = ButtonTint(ButtonOf(scratch, g));
         if (auto* image = dynamic_cast<const Image*>(g)) {
             AppendImage(*image, *p, tint, out);
         } else if (auto* text = dynamic_cast<const Text*>(g)) {
@@ -144,7 +184,6 @@ std::vector<UiDrawCommand> BuildCanvasDrawList(const Vector2& screenSize) {
             AppendPicture(*raw, *p, tint, out);
         }
     }
-    return out;
 }
 
 }  // namespace platform

@@ -28,7 +28,8 @@ void GlRenderer::Render() {
     const Vector2 size = window_.drawableSize();
     drew_ = target_->Begin(static_cast<int>(size.x), static_cast<int>(size.y));
     if (!drew_) return;
-    const SceneDrawList scene = BuildSceneDrawList(size.x / size.y);
+    BuildSceneDrawList(size.x / size.y, scene_);
+    const SceneDrawList& scene = scene_;
     const Color sky = scene.clearColor;
     glClearColor(sky.r, sky.g, sky.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -36,9 +37,9 @@ void GlRenderer::Render() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     DrawScene(*device_, scene);
-    std::vector<UiDrawCommand> canvas = BuildCanvasDrawList(size);
-    AdOverlay::Append(canvas, size);  // the ads sit over the game, as the phone's own views do
-    DrawCanvas(*device_, canvas, size);
+    BuildCanvasDrawList(size, canvas_);
+    AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
+    DrawCanvas(*device_, canvas_, size);
     target_->Finish();
     CountFrame();
 }

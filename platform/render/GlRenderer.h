@@ -5,8 +5,11 @@
 // draw order, into an offscreen target that screenshots read; EndFrame shows
 // it in the window.
 #include <memory>
+#include <vector>
 
+#include "platform/render/CanvasDrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawList.h"
 
 namespace platform {
 
@@ -31,6 +34,9 @@ private:
     SdlWindow& window_;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<GlFrameTarget> target_;
+    // Rebuilt every frame into the same storage.
+    SceneDrawList scene_;
+    std::vector<UiDrawCommand> canvas_;
     bool ok_ = false;
     bool drew_ = false;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -58,7 +59,9 @@ Bounds MeshRenderer::bounds() const {
 Camera* Camera::main() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
-    for (Camera* c : e->FindObjectsOfType<Camera>()) {
+    static std::vector<Camera*> cameras;  // asked every frame; kept so it does not allocate
+    e->FindObjectsOfType(cameras);
+    for (Camera* c : cameras) {
         if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     }
     return nullptr;

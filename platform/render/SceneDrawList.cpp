@@ -28,18 +28,62 @@ struct AlphaCut {
     static constexpr float kOpaque = 0.999f;
 };
 
+// What one build needs besides the list itself, kept between frames so a
+// steady scene allocates nothing. Builds run on the main thread, one at a time.
+struct SortKey {
+    int order = 0;         // sorting order first
+    float distance = 0.f;  // then far before near
+    uint32_t index = 0;    // then the order the draws were made in
+};
+
+struct BuildScratch {
+    std::vector<MeshRenderer*> meshRenderers;
+    std::vector<LineRenderer*> lineRenderers;
+    std::vector<SpriteRenderer*> spriteRenderers;
+    std::vector<TextMesh*> textMeshes;
+    std::vector<ParticleSystem*> particleSystems;
+    std::vector<MeshDraw> sortedMeshes;
+    std::vector<SpriteDraw> sortedSprites;
+    std::vector<SortKey> keys;
+};
+
+BuildScratch& Scratch() {
+    static BuildScratch scratch;
+    return scratch;
+}
+
+// The enabled ones among the active components of a type.
 template <class T>
-std::vector<T*> Drawn() {
-    std::vector<T*> out;
+const std::vector<T*>& Drawn(std::vector<T*>& out) {
+    out.clear();
     Engine* engine = Engine::Current();
     if (!engine) return out;
-    for (T* c : engine->FindObjectsOfType<T>()) {
-        if (c->enabled()) out.push_back(c);
-    }
+    engine->FindObjectsOfType(out);
+    std::erase_if(out, [](const T* c) { return !c->enabled(); });
     return out;
 }
 
 Vector3 Translation(const Matrix4& m) { return Vector3(m[3]); }
+
+// Sorts draws by key, ties kept in their order, without a fresh buffer per frame.
+template <class Draw, class KeyOf>
+void SortDraws(std::vector<Draw>& draws, std::vector<Draw>& spare, KeyOf keyOf) {
+    auto& keys = Scratch().keys;
+    keys.clear();
+    for (size_t i = 0; i < draws.size(); ++i) {
+        SortKey k = keyOf(draws[i]);
+        k.index = static_cast<uint32_t>(i);
+        keys.push_back(k);
+    }
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.index < b.index;
+    });
+    spare.clear();
+    for (const SortKey& k : keys) spare.push_back(draws[k.index]);
+    draws.swap(spare);
+}
 
 void AppendCapsule(const Matrix4& local, const Vector3& size, Color color, std::vector<MeshDraw>& out) {
     const float diameter = std::min(size.x, size.z);
@@ -79,43 +123,73 @@ void AppendParticles(const ParticleSystem& ps, std::vector<ParticleDraw>& out) {
 }
 
 void CollectMeshes(SceneDrawList& list) {
-    std::vector<MeshDraw> all;
-    for (MeshRenderer* r : Drawn<MeshRenderer>()) AppendMeshDraws(*r, all);
-    for (MeshDraw& d : all) (d.color.a >= AlphaCut::kOpaque ? list.opaque : list.transparent).push_back(d);
+    BuildScratch& scratch = Scratch();
+    // All draws of one renderer share its colour, so it picks the list.
+    for (MeshRenderer* r : Drawn(scratch.meshRenderers)) {
+        AppendMeshDraws(*r, r->DrawColor().a >= AlphaCut::kOpaque ? list.opaque : list.transparent);
+    }
     const Vector3 eye = list.cameraPosition;
-    std::stable_sort(list.transparent.begin(), list.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
-        return V3::SqrMagnitude(Translation(a.model) - eye) > V3::SqrMagnitude(Translation(b.model) - eye);
+    SortDraws(list.transparent, scratch.sortedMeshes, [&](const MeshDraw& d) {
+        return SortKey{0, V3::SqrMagnitude(Translation(d.model) - eye)};
     });
 }
 
+// Lines and texts own heap storage; the entries of the last frame are reused.
 void CollectLines(SceneDrawList& list) {
-    for (LineRenderer* line : Drawn<LineRenderer>()) {
+    size_t used = 0;
+    for (LineRenderer* line : Drawn(Scratch().lineRenderers)) {
         if (line->positionCount() < 2 || line->width <= 0.f) continue;
-        LineDraw d{{}, line->width, line->color};
+        if (used == list.lines.size()) list.lines.emplace_back();
+        LineDraw& d = list.lines[used++];
+        d.points.clear();
+        d.width = line->width;
+        d.color = line->color;
         for (int i = 0; i < line->positionCount(); ++i) d.points.push_back(line->WorldPosition(i));
         if (line->loop) d.points.push_back(d.points.front());
-        list.lines.push_back(std::move(d));
     }
+    list.lines.resize(used);
 }
 
 void CollectSprites(SceneDrawList& list) {
-    for (SpriteRenderer* s : Drawn<SpriteRenderer>()) {
+    for (SpriteRenderer* s : Drawn(Scratch().spriteRenderers)) {
         Matrix4 model = glm::scale(s->transform().localToWorldMatrix(), Vector3(s->size, 1.f));
         list.sprites.push_back({model, s->shape, s->DrawColor(), s->VisibleArc(), s->ringThickness, s->sortingOrder});
     }
     const Vector3 eye = list.cameraPosition;
-    std::stable_sort(list.sprites.begin(), list.sprites.end(), [&](const SpriteDraw& a, const SpriteDraw& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return V3::SqrMagnitude(Translation(a.model) - eye) > V3::SqrMagnitude(Translation(b.model) - eye);
+    SortDraws(list.sprites, Scratch().sortedSprites, [&](const SpriteDraw& d) {
+        return SortKey{d.sortingOrder, V3::SqrMagnitude(Translation(d.model) - eye)};
     });
 }
 
 void CollectTexts(SceneDrawList& list) {
-    for (TextMesh* t : Drawn<TextMesh>()) {
+    size_t used = 0;
+    for (TextMesh* t : Drawn(Scratch().textMeshes)) {
         if (t->text.empty() || t->lineHeight <= 0.f) continue;
-        Matrix4 model = glm::scale(t->transform().localToWorldMatrix(), Vector3(t->lineHeight));
-        list.texts.push_back({model, t->text, t->anchor, t->color, t->bold});
+        if (used == list.texts.size()) list.texts.emplace_back();
+        TextDraw& d = list.texts[used++];
+        d.model = glm::scale(t->transform().localToWorldMatrix(), Vector3(t->lineHeight));
+        d.text.assign(t->text);
+        d.anchor = t->anchor;
+        d.color = t->color;
+        d.bold = t->bold;
     }
+    list.texts.resize(used);
+}
+
+// Back to an empty list, keeping the storage of every vector.
+void Reset(SceneDrawList& list) {
+    const SceneDrawList empty;
+    list.hasCamera = empty.hasCamera;
+    list.clearColor = empty.clearColor;
+    list.view = empty.view;
+    list.projection = empty.projection;
+    list.cameraPosition = empty.cameraPosition;
+    list.cameraRight = empty.cameraRight;
+    list.cameraUp = empty.cameraUp;
+    list.opaque.clear();
+    list.transparent.clear();
+    list.sprites.clear();
+    list.particles.clear();
 }
 
 }  // namespace
@@ -137,8 +211,18 @@ void AppendMeshDraws(const MeshRenderer& r, std::vector<MeshDraw>& out) {
 
 SceneDrawList BuildSceneDrawList(float aspect) {
     SceneDrawList list;
+    BuildSceneDrawList(aspect, list);
+    return list;
+}
+
+void BuildSceneDrawList(float aspect, SceneDrawList& list) {
+    Reset(list);
     Camera* camera = Camera::main();
-    if (!camera) return list;
+    if (!camera) {
+        list.lines.clear();
+        list.texts.clear();
+        return;
+    }
     list.hasCamera = true;
     list.clearColor = camera->backgroundColor;
     list.view = camera->ViewMatrix();
@@ -150,8 +234,7 @@ SceneDrawList BuildSceneDrawList(float aspect) {
     CollectLines(list);
     CollectSprites(list);
     CollectTexts(list);
-    for (ParticleSystem* ps : Drawn<ParticleSystem>()) AppendParticles(*ps, list.particles);
-    return list;
+    for (ParticleSystem* ps : Drawn(Scratch().particleSystems)) AppendParticles(*ps, list.particles);
 }
 
 }  // namespace platform

@@ -67,6 +67,8 @@ struct SceneDrawList {
 // Everything active and enabled in the loaded scenes, seen through Camera::main().
 // Without a main camera only the clear colour is set.
 SceneDrawList BuildSceneDrawList(float aspect);
+// The same into a list kept from frame to frame: its storage is reused.
+void BuildSceneDrawList(float aspect, SceneDrawList& list);
 
 // The draws of one renderer (a capsule makes three).
 void AppendMeshDraws(const MeshRenderer& renderer, std::vector<MeshDraw>& out);

@@ -27,6 +27,8 @@ public:
     virtual bool DeleteAll() = 0;
 
     virtual bool IsOpen() const = 0;
+    // Reads work but every write fails (the store said so once when opened).
+    virtual bool IsReadOnly() const { return false; }
 };
 
 }  // namespace platform

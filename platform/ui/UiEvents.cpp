@@ -14,31 +14,68 @@ namespace {
 
 bool Live(const GameObject* go) { return go && go->activeInHierarchy() && !go->IsDestroyed(); }
 
-void CollectRootCanvases(GameObject* go, std::vector<Canvas*>& out) {
-    if (!Live(go)) return;
-    if (Canvas* canvas = go->GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        out.push_back(canvas);
-        return;  // a nested canvas draws with this one
+// The object's canvas, if it makes it draw: its first canvas, when enabled.
+const Canvas* DrawingCanvas(const GameObject* go) {
+    const Canvas* canvas = go->GetComponent<Canvas>();
+    return canvas && canvas->enabled() ? canvas : nullptr;
+}
+
+// A canvas draws its own tree when it is the drawing canvas of a live object
+// below live objects none of which draws a canvas (a nested one draws with it).
+bool IsRootCanvas(const Canvas* canvas) {
+    const GameObject* go = canvas->gameObject();
+    if (!Live(go) || DrawingCanvas(go) != canvas) return false;
+    for (const Transform* t = go->transform().parent(); t; t = t->parent()) {
+        if (!Live(t->gameObject()) || DrawingCanvas(t->gameObject())) return false;
     }
-    for (Transform* child : go->transform().children()) CollectRootCanvases(child->gameObject(), out);
+    return true;
 }
 
 void CollectGraphics(GameObject* go, std::vector<Graphic*>& out) {
     if (!Live(go)) return;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
-        if (g->enabled()) out.push_back(g);
+    for (const auto& c : go->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && !g->IsDestroyed() && g->enabled()) out.push_back(g);
     }
     for (Transform* child : go->transform().children()) CollectGraphics(child->gameObject(), out);
 }
 
-std::vector<Canvas*> RootCanvasesInOrder() {
-    std::vector<Canvas*> canvases;
+// Found in the canvas registry rather than by walking every object of the
+// scenes; kept between frames, asked once per frame and per pointer event.
+struct CanvasOrder {
+    std::vector<Canvas*> found;
+    struct Placed {
+        Canvas* canvas = nullptr;
+        std::vector<uint32_t> path;
+    };
+    std::vector<Placed> placed;
+    size_t used = 0;
+    std::vector<Canvas*> sorted;
+};
+
+const std::vector<Canvas*>& RootCanvasesInOrder() {
+    static CanvasOrder order;
+    order.sorted.clear();
     Engine* engine = Engine::Current();
-    if (!engine) return canvases;
-    for (GameObject* root : engine->AllRootObjects()) CollectRootCanvases(root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
+    if (!engine) return order.sorted;
+    engine->FindObjectsOfType(order.found);
+    order.used = 0;
+    for (Canvas* canvas : order.found) {
+        if (!IsRootCanvas(canvas)) continue;
+        if (order.used == order.placed.size()) order.placed.emplace_back();
+        CanvasOrder::Placed& p = order.placed[order.used++];
+        p.canvas = canvas;
+        engine->HierarchyPath(canvas->gameObject(), p.path);
+    }
+    const auto begin = order.placed.begin();
+    const auto end = begin + static_cast<long>(order.used);
+    // By sort order, ties in hierarchy order (no two canvases share a path).
+    std::sort(begin, end, [](const CanvasOrder::Placed& a, const CanvasOrder::Placed& b) {
+        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+        return a.path < b.path;
+    });
+    for (auto it = begin; it != end; ++it) order.sorted.push_back(it->canvas);
+    return order.sorted;
 }
 
 bool Hits(const Graphic& g, const Vector2& screenPoint, const Vector2& screenSize) {
@@ -64,8 +101,13 @@ Button* OwningButton(const Graphic& g) {
 
 std::vector<Graphic*> UiEvents::GraphicsInDrawOrder() {
     std::vector<Graphic*> out;
-    for (Canvas* canvas : RootCanvasesInOrder()) CollectGraphics(canvas->gameObject(), out);
+    GraphicsInDrawOrder(out);
     return out;
+}
+
+void UiEvents::GraphicsInDrawOrder(std::vector<Graphic*>& out) {
+    out.clear();
+    for (Canvas* canvas : RootCanvasesInOrder()) CollectGraphics(canvas->gameObject(), out);
 }
 
 Graphic* UiEvents::RaycastTop(const Vector2& screenPoint, const Vector2& screenSize) {

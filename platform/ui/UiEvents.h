@@ -20,6 +20,8 @@ class UiEvents {
 public:
     // Every drawn graphic (active, enabled, under an active root canvas) in draw order.
     static std::vector<Graphic*> GraphicsInDrawOrder();
+    // The same into a list kept by the caller (cleared first).
+    static void GraphicsInDrawOrder(std::vector<Graphic*>& out);
     // Topmost raycast target under a screen point (pixels, origin bottom left).
     static Graphic* RaycastTop(const Vector2& screenPoint, const Vector2& screenSize);
     // The button the point would click: null when nothing is hit, when the hit

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -110,23 +111,33 @@ TEST(GameDataRead, ShortArraysArePaddedWithNewProfileValues) {
     EXPECT_EQ(Load(R"({"OwnBus":[0,1]})").OwnBus, (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
 
     const GameData d = Load(R"({"MoneyRemain":[7],"FacilityRemain":[[5],[0,0,0],[]],"StaffState":[[1,1]]})");
+    ASSERT_EQ(d.MoneyRemain.size(), 14u);
     EXPECT_EQ(d.MoneyRemain[0], 7);
     EXPECT_EQ(d.MoneyRemain[13], 0);
-    EXPECT_EQ(d.FacilityRemain[0], (std::array<int, 3>{5, -1, -1}));
-    EXPECT_EQ(d.FacilityRemain[1], (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(d.FacilityRemain[2], (std::array<int, 3>{-1, -1, -1}));
-    EXPECT_EQ(d.FacilityRemain[13], (std::array<int, 3>{-1, -1, -1}));
-    EXPECT_EQ(d.StaffState[0], (std::array<int, 3>{1, 1, -1}));
-    EXPECT_EQ(d.StaffState[1], (std::array<int, 3>{-1, -1, -1}));
+    ASSERT_EQ(d.FacilityRemain.size(), 14u);
+    EXPECT_EQ(d.FacilityRemain[0], (std::vector<int>{5, -1, -1}));
+    EXPECT_EQ(d.FacilityRemain[1], (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(d.FacilityRemain[2], (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(d.FacilityRemain[13], (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(d.StaffState[0], (std::vector<int>{1, 1, -1}));
+    EXPECT_EQ(d.StaffState[1], (std::vector<int>{-1, -1, -1}));
 }
 
-TEST(GameDataRead, LongerFixedArraysAreCutToTheirShape) {
+// A longer table or array is a record of a later game version: cutting it
+// would store the cut over the player's data.
+TEST(GameDataRead, LongerTablesAndArraysKeepTheirLength) {
     std::string rows = "[";
     for (int r = 0; r < 16; ++r) rows += std::string(r ? "," : "") + "[0,1,2,3]";
     rows += "]";
-    const GameData d = Load(R"({"MoneyRemain":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,9,9],"FacilityRemain":)" + rows + "}");
-    EXPECT_EQ(d.MoneyRemain[13], 1);
-    EXPECT_EQ(d.FacilityRemain[13], (std::array<int, 3>{0, 1, 2}));
+    const GameData d = Load(R"({"MoneyRemain":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,9,9],"FacilityRemain":)" + rows +
+                            R"(,"StaffState":[[1],[1,1,1,1,1]]})");
+    ASSERT_EQ(d.MoneyRemain.size(), 16u);
+    EXPECT_EQ(d.MoneyRemain[15], 9);
+    ASSERT_EQ(d.FacilityRemain.size(), 16u);
+    EXPECT_EQ(d.FacilityRemain[15], (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(d.StaffState.size(), 14u);
+    EXPECT_EQ(d.StaffState[0], (std::vector<int>{1, -1, -1}));
+    EXPECT_EQ(d.StaffState[1], (std::vector<int>{1, 1, 1, 1, 1}));
     EXPECT_EQ(Load(d.ToJson()), d);
 }
 
@@ -134,36 +145,62 @@ TEST(GameDataRead, NullArraysCountAsMissing) {
     const GameData d =
         Load(R"({"OwnBus":null,"FacilityRemain":[null,[0,0,0]],"MoneyRemain":null,"StaffState":null})");
     EXPECT_EQ(d.OwnBus, GameData::NewOwnBus());
-    EXPECT_EQ(d.FacilityRemain[0], (std::array<int, 3>{-1, -1, -1}));
-    EXPECT_EQ(d.FacilityRemain[1], (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(d.FacilityRemain[0], (std::vector<int>{-1, -1, -1}));
+    EXPECT_EQ(d.FacilityRemain[1], (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(d.MoneyRemain, GameData{}.MoneyRemain);
     EXPECT_EQ(d.StaffState, GameData{}.StaffState);
 }
 
-TEST(GameDataRead, UnreadableTextFails) {
-    const char* texts[] = {
-        "null",
-        "",
-        "garbage",
-        R"({"level":1)",
-        "[1,2]",
-        "42",
-        R"({"Money":"abc"})",
-        R"({"Money":null})",
-        R"({"Money":1.5})",
-        R"({"Money":3000000000})",
-        R"({"inPark":1})",
-        R"({"FirstTip":"true"})",
-        R"({"busUnlockProgress":"1.0"})",
-        R"({"busUnlockProgress":1e300})",
-        R"({"OwnBus":5})",
-        R"({"OwnBus":[1,"x"]})",
-        R"({"OwnBus":[1,null]})",
-        R"({"MoneyRemain":{}})",
-        R"({"FacilityRemain":[5]})",
-        R"({"FacilityRemain":[[0,"a",0]]})",
-        R"({"StaffState":[[0,0,0,true]]})",  // checked even where it would be cut off
+// One odd value must not cost the rest of the record: each member is read on
+// its own and "Money":9 always survives beside it.
+TEST(GameDataRead, EachMemberIsReadOnItsOwn) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* member;  // the text is {<member>,"Money":9}
+        std::function<void(GameData&)> expect;
+        const char* unreadable;  // "" when everything reads
     };
+    const Case cases[] = {
+        {R"("level":2.5)", [](GameData& d) { d.level = 2; }, ""},
+        {R"("level":-2.9)", [](GameData& d) { d.level = -2; }, ""},
+        {R"("level":1e300)", [](GameData& d) { d.level = kMax; }, ""},
+        {R"("PeopletotalCount":3000000000)", [](GameData& d) { d.PeopletotalCount = kMax; }, ""},
+        {R"("GateMoney":-3000000000)", [](GameData& d) { d.GateMoney = kMin; }, ""},
+        {R"("BusModelId":18446744073709551615)", [](GameData& d) { d.BusModelId = kMax; }, ""},
+        {R"("inPark":1)", [](GameData& d) { d.inPark = true; }, ""},
+        {R"("FirstTip":0)", [](GameData& d) { d.FirstTip = false; }, ""},
+        {R"("FirstTip":0.5)", [](GameData&) {}, ""},
+        {R"("busUnlockProgress":1e300)", [](GameData& d) { d.busUnlockProgress = std::numeric_limits<float>::max(); }, ""},
+        {R"("busUnlockProgress":3)", [](GameData& d) { d.busUnlockProgress = 3.f; }, ""},
+        {R"("OwnBus":[1,0.5,7e9])", [](GameData& d) { d.OwnBus = {1, 0, kMax, 0, 0, 0, 0, 0, 0}; }, ""},
+        {R"("level":"abc")", [](GameData&) {}, "level"},
+        {R"("level":null)", [](GameData&) {}, "level"},
+        {R"("inPark":"true")", [](GameData&) {}, "inPark"},
+        {R"("busUnlockProgress":[1])", [](GameData&) {}, "busUnlockProgress"},
+        {R"("OwnBus":5)", [](GameData&) {}, "OwnBus"},
+        {R"("OwnBus":[0,"x",1])", [](GameData& d) { d.OwnBus = {0, 0, 1, 0, 0, 0, 0, 0, 0}; }, "OwnBus"},
+        {R"("MoneyRemain":{})", [](GameData&) {}, "MoneyRemain"},
+        {R"("FacilityRemain":[5,[0,0,0]])", [](GameData& d) { d.FacilityRemain[1] = {0, 0, 0}; }, "FacilityRemain"},
+        {R"("StaffState":[[0,true,1]])", [](GameData& d) { d.StaffState[0] = {0, -1, 1}; }, "StaffState"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("{") + c.member + R"(,"Money":9})";
+        std::vector<std::string> unreadable;
+        const auto d = GameData::FromJson(text, nullptr, &unreadable);
+        ASSERT_TRUE(d.has_value()) << text;
+        GameData expected;
+        expected.Money = 9;
+        c.expect(expected);
+        EXPECT_EQ(*d, expected) << text;
+        const std::vector<std::string> named = *c.unreadable ? std::vector<std::string>{c.unreadable}
+                                                             : std::vector<std::string>{};
+        EXPECT_EQ(unreadable, named) << text;
+    }
+}
+
+TEST(GameDataRead, OnlyATextThatIsNoObjectFails) {
+    const char* texts[] = {"null", "", "garbage", R"({"level":1)", "[1,2]", "42", R"("text")"};
     for (const char* text : texts) {
         std::string error;
         EXPECT_FALSE(GameData::FromJson(text, &error).has_value()) << text;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/EventManager.h"
@@ -159,12 +161,7 @@ TEST_F(NewProfileTest, LongerOwnBusIsKept) {
 }
 
 TEST_F(NewProfileTest, UnreadableTextGivesANewProfileAndIsLogged) {
-    const char* texts[] = {
-        "null", "{not json", "[1,2,3]", "",
-        R"({"Money":"lots"})",          // a member of the wrong type
-        R"({"OwnBus":[1,"x"]})",
-        R"({"FacilityRemain":[[0,0,true]]})",
-    };
+    const char* texts[] = {"null", "{not json", "[1,2,3]", ""};
     for (const char* text : texts) {
         engine.reset();  // a fresh run: the profile loads again
         engine = std::make_unique<platform::Engine>();
@@ -176,6 +173,68 @@ TEST_F(NewProfileTest, UnreadableTextGivesANewProfileAndIsLogged) {
         p->Level(1);  // the bad text is replaced by the first store
         EXPECT_EQ(Stored(), GameData{}.ToJson()) << text;
     }
+}
+
+// The odd member is named once and the next store keeps the player's progress.
+TEST_F(NewProfileTest, OddMemberCostsOnlyItselfAndProgressIsStoredBack) {
+    struct Case {
+        const char* text;
+        const char* logged;  // nullptr: nothing to report
+    };
+    const Case cases[] = {
+        {R"({"level":2.5,"Money":9})", nullptr},
+        {R"({"Money":9,"PeopletotalCount":3000000000})", nullptr},
+        {R"({"inPark":1,"Money":9})", nullptr},
+        {R"({"inPark":"yes","Money":9})", "\"inPark\""},
+        {R"({"Money":9,"OwnBus":[1,{}],"StaffState":7})", "\"OwnBus\", \"StaffState\""},
+    };
+    for (const Case& c : cases) {
+        engine.reset();
+        engine = std::make_unique<platform::Engine>();
+        lines.clear();
+        NewProfile* p = LoadFrom(c.text);
+        EXPECT_EQ(p->Money(), 9) << c.text;
+        const bool warned = Logged(platform::LogType::Warning, "cannot be read");
+        EXPECT_EQ(warned, c.logged != nullptr) << c.text;
+        if (c.logged) EXPECT_TRUE(Logged(platform::LogType::Warning, c.logged)) << c.text;
+        p->GateMoney(5);
+        EXPECT_NE(Stored().find("\"Money\":9,"), std::string::npos) << c.text;
+    }
+}
+
+TEST_F(NewProfileTest, CountersSaturateAndKeepTheirFloor) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int value;
+        long long delta;
+        int floor;
+        int expected;
+    };
+    const Case cases[] = {
+        {kMax, 1, 0, kMax},          {kMax - 1, 1, 0, kMax},
+        {0, -1, 0, 0},               {5, -3, 0, 2},
+        {1, -1, 1, 1},               {kMin, -1, kMin, kMin},
+        {kMin, 1, kMin, kMin + 1},   {0, std::numeric_limits<long long>::max(), 0, kMax},
+        {kMax, std::numeric_limits<long long>::min(), kMin, kMin},
+        {-7, 1, 0, 0},  // a stored count below the floor comes back to it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NewProfile::CountStep(c.value, c.delta, c.floor), c.expected) << c.value << " + " << c.delta;
+    }
+
+    NewProfile* p = LoadFrom(R"({"PeopletotalCount":2147483647,"Money":2147483647,"level":1,"BalloonCount":0})");
+    ProfileListener* l = Listen();
+    p->AddPeople(1);
+    p->AddMoney(5);
+    p->AddLevel(-1);
+    p->AddBalloons(-1);
+    EXPECT_EQ(p->PeopletotaltCount(), kMax);
+    EXPECT_EQ(p->Money(), kMax);
+    EXPECT_EQ(p->Level(), NewProfile::CounterFloor::kLevel);
+    EXPECT_EQ(p->GameBalloonCount(), NewProfile::CounterFloor::kBalloons);
+    EXPECT_EQ(l->heard, (std::vector<GameEventType>{GameEventType::OnPeopleChange, GameEventType::OnMoneyChange}));
+    EXPECT_NE(Stored().find("\"PeopletotalCount\":2147483647,"), std::string::npos);
 }
 
 TEST_F(NewProfileTest, IndexedAccessOutsideTheTableIsChecked) {
@@ -209,18 +268,39 @@ TEST_F(NewProfileTest, FailedWriteKeepsTheValueInMemory) {
     p->Money(40);
     EXPECT_EQ(p->Money(), 40);
     EXPECT_TRUE(Logged(platform::LogType::Warning, "NewProfile: the profile could not be stored"));
+    lines.clear();
+    p->Money(41);  // still refused: said once, not on every set
+    EXPECT_FALSE(Logged(platform::LogType::Warning, "NewProfile: the profile could not be stored"));
     slate.store->SetFailWrites(false);
     p->Level(3);
-    EXPECT_NE(Stored().find("\"Money\":40"), std::string::npos);
+    EXPECT_NE(Stored().find("\"Money\":41"), std::string::npos);
 }
+
+// A fresh folder for a real storage file, removed afterwards.
+class ProfileFolder {
+public:
+    explicit ProfileFolder(const void* owner)
+        : dir_(std::filesystem::temp_directory_path() /
+               ("profile-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(owner)))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~ProfileFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    ProfileFolder(const ProfileFolder&) = delete;
+    ProfileFolder& operator=(const ProfileFolder&) = delete;
+    std::string File() const { return (dir_ / platform::SqliteKeyValueStore::kFileName).string(); }
+
+private:
+    std::filesystem::path dir_;
+};
 
 // A restart is a new engine over the same storage file.
 TEST_F(NewProfileTest, MoneySetInOneRunIsReadByTheNext) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("profile-restart-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / platform::SqliteKeyValueStore::kFileName).string();
+    ProfileFolder folder(this);
+    const std::string file = folder.File();
 
     platform::Storage::Set(platform::SqliteKeyValueStore::Open(file));
     NewProfile::Instance()->Money(1234);
@@ -236,7 +316,28 @@ TEST_F(NewProfileTest, MoneySetInOneRunIsReadByTheNext) {
 
     engine.reset();
     platform::Storage::Set(nullptr);
-    std::filesystem::remove_all(dir);
+}
+
+// The store has said that changes are not kept; the profile plays on in memory.
+TEST_F(NewProfileTest, ReadOnlyStoreShowsTheProgressAndIsNotWritten) {
+    ProfileFolder folder(this);
+    const std::string file = folder.File();
+    platform::SqliteKeyValueStore::Open(file)->SetString(NewProfile::saveKey, R"({"Money":1234})");
+
+    engine.reset();
+    platform::Storage::Set(platform::SqliteKeyValueStore::OpenReadOnly(file));
+    engine = std::make_unique<platform::Engine>();
+    lines.clear();
+    NewProfile* p = NewProfile::Instance();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Money(), 1234);
+    p->AddMoney(5);
+    EXPECT_EQ(p->Money(), 1239);
+    EXPECT_FALSE(Logged(platform::LogType::Warning, "NewProfile: the profile could not be stored"));
+
+    engine.reset();
+    platform::Storage::Set(nullptr);
+    EXPECT_EQ(platform::SqliteKeyValueStore::Open(file)->GetString(NewProfile::saveKey), R"({"Money":1234})");
 }
 
 }  // namespace

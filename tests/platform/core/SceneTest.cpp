@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,34 @@ TEST_F(SceneTest, LookupsFindOnlyActiveLiveObjects) {
     EXPECT_EQ(a->GetComponentsInChildren<Named>().size(), 1u);
     EXPECT_EQ(a->GetComponentsInChildren<Named>(true).size(), 2u);
     EXPECT_EQ(b->GetComponentInParent<Named>(), b->GetComponent<Named>());
+}
+
+// Made while a load destroys the old scene: it survives the load, and so must
+// the scene its children point at.
+class Spawner : public Component {
+public:
+    void OnDestroy() override {
+        GameObject* late = GameObject::Create("late");
+        GameObject::Create("late-child")->transform().SetParent(&late->transform(), false);
+    }
+};
+
+TEST_F(SceneTest, ObjectsMadeDuringALoadSurviveWithTheirWholeTree) {
+    SceneManager::LoadScene("A");
+    engine.Frame(1 / 60.f);
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    SceneManager::LoadScene("B");
+    engine.Frame(1 / 60.f);
+    GameObject* late = GameObject::Find("late");
+    GameObject* child = GameObject::Find("late/late-child");
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(late->scene(), engine.persistentScene());
+    EXPECT_EQ(child->scene(), engine.persistentScene());
+    child->transform().SetParent(nullptr);  // becomes a root of the scene it is in
+    EXPECT_EQ(child->scene(), engine.persistentScene());
+    const auto roots = engine.persistentScene()->GetRootGameObjects();
+    EXPECT_NE(std::find(roots.begin(), roots.end(), child), roots.end());
 }
 
 }  // namespace

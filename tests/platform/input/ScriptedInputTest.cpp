@@ -75,6 +75,9 @@ TEST(InputScriptParse, ReportsEachBadLineAndKeepsTheGoodOnes) {
         {"touch 1 2", "expected 'at x y'"},
         {"touch 1 2 at 0 0 finger -1", "whole number"},
         {"touch 1 2 at 0 0 finger 1.5", "whole number"},
+        {"touch 1 2 at 0 0 finger 1e300", "whole number"},
+        {"touch 1 x at 0 0 finger 1e300", "expected an end time"},
+        {"move 1 1e300 2", "out of range"},
         {"move 1 2", "expected a position"},
     };
     for (const Case& c : bad) {
@@ -118,6 +121,18 @@ TEST_F(ScriptedInputScene, HoldMovesAlongItsLineWhileHeld) {
     At(3);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::mousePosition(), Vector2(200.f, 100.f));
+    EXPECT_TRUE(script.finished());
+}
+
+TEST_F(ScriptedInputScene, StepsRunByTimeAndStepsOfOneTimeInScriptOrder) {
+    ASSERT_TRUE(script.LoadScript("move 3 30 30\nmove 1 10 10\nmove 2 20 20\nmove 2 21 21\nmove 2 22 22\n"));
+    At(1);
+    EXPECT_EQ(Input::mousePosition(), Vector2(10.f, 10.f));
+    At(2);
+    EXPECT_EQ(Input::mousePosition(), Vector2(22.f, 22.f));
+    EXPECT_FALSE(script.finished());
+    At(3);
+    EXPECT_EQ(Input::mousePosition(), Vector2(30.f, 30.f));
     EXPECT_TRUE(script.finished());
 }
 

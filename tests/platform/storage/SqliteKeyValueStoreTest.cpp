@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/storage/LogCapture.h"
@@ -92,6 +95,39 @@ TEST_F(SqliteKeyValueStoreTest, FileLayoutIsTheDocumentedOne) {
     EXPECT_EQ(raw.Rows("SELECT key, type, ivalue, fvalue, svalue FROM kv ORDER BY key"),
               (std::vector<std::string>{"f|2|NULL|0.5|NULL", "i|1|5|NULL|NULL", "s|3|NULL|NULL|hi"}));
     EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+struct CheckpointPlan {
+    static constexpr int kRounds = 4;
+    static constexpr int kWritesPerRound = 700;  // past the checkpoint threshold each round
+    static constexpr auto kWaitForCheckpoint = std::chrono::seconds(20);
+};
+
+// The log is copied back off the writer's thread, and it starts over instead
+// of growing with every write of a long game.
+TEST_F(SqliteKeyValueStoreTest, LogIsCheckpointedInTheBackgroundAndStartsOver) {
+    using Plan = CheckpointPlan;
+    auto store = SqliteKeyValueStore::Open(PrefsPath());
+    const std::string profile(1500, 'p');
+    std::vector<std::uintmax_t> logSizes;
+    for (int round = 0; round < Plan::kRounds; ++round) {
+        for (int i = 0; i < Plan::kWritesPerRound; ++i) ASSERT_TRUE(store->SetString("NewProfile.dat", profile + std::to_string(i)));
+        // The last write asked for one more; once none is asked for or running,
+        // that one has copied the whole log and the next write starts it over.
+        const int before = store->CheckpointsDone();
+        const auto until = std::chrono::steady_clock::now() + Plan::kWaitForCheckpoint;
+        while ((store->CheckpointPending() || store->CheckpointsDone() == before) &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_GT(store->CheckpointsDone(), before) << "round " << round;
+        ASSERT_FALSE(store->CheckpointPending()) << "round " << round;
+        logSizes.push_back(fs::file_size(PrefsPath() + "-wal"));
+    }
+    // Each round writes as much; a log that never started over would hold all rounds.
+    EXPECT_LT(logSizes.back(), logSizes.front() * 3 / 2) << logSizes.front() << " then " << logSizes.back();
+    EXPECT_TRUE(store->CheckIntegrity());
+    EXPECT_EQ(store->GetString("NewProfile.dat"), profile + std::to_string(Plan::kWritesPerRound - 1));
 }
 
 TEST_F(SqliteKeyValueStoreTest, TwoConnectionsSeeEachOthersWrites) {

@@ -121,5 +121,46 @@ TEST(UiEvent, ListenersMayChangeTheListWhileItRuns) {
     EXPECT_EQ(event.listenerCount(), 0);
 }
 
+// Root canvases wherever they sit: below a plain object, nested under a
+// disabled canvas (it then draws on its own), nested under an enabled one (it
+// draws with it), and in the scene that survives loads (after the others).
+TEST(UiDrawOrder, RootCanvasesComeBySortOrderThenHierarchyWhereverTheySit) {
+    Engine engine;
+    auto object = [](const char* name, GameObject* parent) {
+        GameObject* go = GameObject::Create(name);
+        if (parent) go->transform().SetParent(&parent->transform(), false);
+        return go;
+    };
+    auto canvas = [&](const char* name, GameObject* parent, int sortOrder) {
+        GameObject* go = object(name, parent);
+        go->AddComponent<Canvas>()->sortOrder = sortOrder;
+        return go;
+    };
+    auto picture = [&](const char* name, GameObject* parent) {
+        GameObject* go = object(name, parent);
+        go->AddComponent<RectTransform>();
+        go->AddComponent<Image>();
+    };
+    picture("top-img", canvas("top", nullptr, 5));
+    picture("deep-img", canvas("deep", object("holder", nullptr), 0));
+    GameObject* off = canvas("off", nullptr, 0);
+    off->GetComponent<Canvas>()->SetEnabled(false);
+    picture("off-img", off);  // under no drawing canvas
+    picture("inner-img", canvas("inner", off, 0));
+    GameObject* main = canvas("main", nullptr, 0);
+    picture("main-img", main);
+    picture("nested-img", canvas("nested", main, 7));  // its order counts only as a root
+    GameObject* kept = canvas("kept", nullptr, 0);
+    DontDestroyOnLoad(kept);
+    picture("kept-img", kept);
+    GameObject* late = canvas("late", nullptr, 0);  // made after, but in the active scene
+    picture("late-img", late);
+
+    std::vector<std::string> names;
+    for (const Graphic* g : UiEvents::GraphicsInDrawOrder()) names.push_back(g->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"deep-img", "inner-img", "main-img", "nested-img", "late-img",
+                                               "kept-img", "top-img"}));
+}
+
 }  // namespace
 }  // namespace platform::ui_test
