@@ -46,6 +46,13 @@ struct PassengerLook {
     static constexpr platform::Vector3 kHatAt{0.f, 0.22f, 0.f};
     static constexpr platform::Vector3 kHatSize{0.36f, 0.15f, 0.36f};
     static constexpr float kPartMass = 1.f;
+    static constexpr platform::Vector3 kVipTagSize{0.5f, 0.06f, 0.5f};
+    static constexpr uint32_t kVipTag = 0xF2C94C;
+    static constexpr float kBalloonSide = 0.35f;
+    static constexpr platform::Vector3 kStringSize{0.02f, 1.2f, 0.02f};
+    static constexpr uint32_t kString = 0xF2F2F2;
+    static constexpr float kBalloonSize = 0.55f;
+    static constexpr uint32_t kBalloon = 0xE85D5D;
 };
 
 // Shirt, skin, height and hat; no two alike.
@@ -122,11 +129,12 @@ void BuildRagdoll(platform::Transform& model, const PassengerLayout& look) {
             PassengerLook::kLegLength * s, PassengerLook::kPants, hipBody);
 }
 
-void BuildPassenger(const PassengerLayout& look, platform::GameObject& root) {
+void BuildPassenger(const PassengerLayout& look, platform::GameObject& root, bool vip = false) {
     auto* animator = root.AddComponent<platform::Animator>();
     animator->SetRuntimeAnimatorController(
         platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kPassenger));
-    root.AddComponent<game::Tourist>()->SetEnabled(false);
+    auto* visitor = root.AddComponent<game::Tourist>();
+    visitor->SetEnabled(vip);  // a bus passenger becomes a visitor only in the park
     // The park's visitor walks with it; on the bus it stays off.
     root.AddComponent<platform::NavMeshAgent>()->SetEnabled(false);
     platform::GameObject* model = AddChild(root.transform(), "Model", platform::Vec3::zero);
@@ -135,6 +143,21 @@ void BuildPassenger(const PassengerLayout& look, platform::GameObject& root) {
                                                platform::Vector3(PassengerLook::kMarkSize), PassengerLook::kMark);
     mark->SetActive(false);
     BuildRagdoll(model->transform(), look);
+    visitor->boneNode = model;
+    // Above the head: the VIP marker and the balloon, both hidden until the park shows them.
+    float top = PassengerLook::kMarkHeight * look.height;
+    platform::GameObject* tag = AddShapeChild(root.transform(), "VipTag", platform::PrimitiveType::Cylinder,
+                                              {0.f, top + 0.3f, 0.f}, PassengerLook::kVipTagSize, PassengerLook::kVipTag,
+                                              platform::Euler(90.f, 0.f, 0.f));
+    tag->SetActive(false);
+    visitor->vipTag = tag;
+    platform::GameObject* balloon = AddChild(root.transform(), "Balloon", {PassengerLook::kBalloonSide, 0.f, 0.f});
+    AddShapeChild(balloon->transform(), "String", platform::PrimitiveType::Cylinder, {0.f, top, 0.f},
+                  PassengerLook::kStringSize, PassengerLook::kString);
+    AddShapeChild(balloon->transform(), "Ball", platform::PrimitiveType::Sphere, {0.f, top + 0.9f, 0.f},
+                  platform::Vector3(PassengerLook::kBalloonSize), PassengerLook::kBalloon);
+    balloon->SetActive(false);
+    visitor->balloon = balloon;
 }
 
 }  // namespace
@@ -149,6 +172,13 @@ void RegisterPassengers() {
         const PassengerLayout& look = PassengerLayoutOf(number);
         platform::Resources::RegisterPrefab(PassengerPaths::kFolder + std::to_string(number),
                                             [&look](platform::GameObject& root) { BuildPassenger(look, root); });
+    }
+    // The VIP guests wear every other look, with a hat.
+    for (int number = PassengerPaths::kVipFirst; number <= PassengerPaths::kVipLast; ++number) {
+        PassengerLayout look = PassengerLayoutOf(2 * number - 1);
+        look.hat = true;
+        platform::Resources::RegisterPrefab(PassengerPaths::kVipFolder + std::to_string(number),
+                                            [look](platform::GameObject& root) { BuildPassenger(look, root, true); });
     }
 }
 

@@ -322,7 +322,8 @@ void BuildMoneyBox(game::Park& park, platform::Transform& root) {
     for (size_t i = 0; i < ParkPlaces::kMoneyBoxPlaces.size(); ++i) {
         AddChild(places->transform(), ("Place" + std::to_string(i)).c_str(), ParkPlaces::kMoneyBoxPlaces[i]);
     }
-    platform::GameObject* box = AddShapeChild(places->transform(), "MoneyBox", PrimitiveType::Cube, Vector3(0.f), Vector3(1.f),
+    // Beside the places, not among them: it is moved under one when it shows.
+    platform::GameObject* box = AddShapeChild(root, "MoneyBox", PrimitiveType::Cube, Vector3(0.f), Vector3(1.f),
                                               ParkColours::kBox);
     park.moneyBox = box->AddComponent<game::MoneyBox>();
     box->SetActive(false);
