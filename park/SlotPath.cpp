@@ -139,6 +139,9 @@ void SlotPath::StopPass() {
 bool SlotPath::CheckPassWait() {
     Tourist* head = At(0);
     if (!checkPerson.get() || !head || head->seatIdx >= 0 || head == InService()) return false;
+    // A head still walking up asks for itself on arrival; counting it as woken
+    // would spend a freed seat's only wake while a refused head stands behind.
+    if (!head->CheckStop()) return false;
     platform::Handle<SlotPath> self(this);
     head->GetNextAction([self](Tourist* t) {
         if (SlotPath* path = self.get()) path->ServeHead(t);

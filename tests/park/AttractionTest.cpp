@@ -81,6 +81,31 @@ TEST_F(AttractionTest, AFreedSeatOfAFullRideWakesOnlyTheFirstQueueWhoseHeadWaits
     EXPECT_EQ(ride.paths[1]->At(0), wait1);
 }
 
+TEST_F(AttractionTest, AFreedSeatGoesToAHeadStandingRefusedNotToOneStillWalkingUp) {
+    TestFacility& ride = Facility(1, 2, 2);
+    PostStart();
+    Open(ride);
+    Standing(ride.paths[0], 0);
+    Standing(ride.paths[1], 0);
+    ASSERT_TRUE(RunUntil([&] { return ride.facility->ridesRunning() == 2; }, 5.f));
+    Tourist* refused = Standing(ride.paths[1], 0);
+    ASSERT_EQ(refused->seatIdx, -1);
+    // Listed at the head of the first queue but far off: it walks up while both rides end.
+    SlotPath* first = ride.paths[0];
+    platform::Vector3 head = first->places[0]->transform().position();
+    Tourist* walking = Visitor(head + platform::Vector3(0.f, 0.f, 60.f));
+    walking->currentPath = first;
+    walking->arriveDistance = first->stopRadius;
+    walking->SetAction(head, 0);
+    first->occupants[0] = walking;
+
+    ASSERT_TRUE(RunUntil([&] { return ride.facility->ridesRunning() == 0; }, 10.f));
+    ASSERT_NE(first->At(0), nullptr);
+    ASSERT_FALSE(walking->agent->isStopped) << "still walking up";
+    EXPECT_GE(refused->seatIdx, 0) << "the first freed seat went to the head that stood refused";
+    ASSERT_TRUE(RunUntil([&] { return walking->seatIdx >= 0; }, 30.f)) << "the walker is served on arrival";
+}
+
 TEST_F(AttractionTest, ARideLastsItsTimeAndUpToTwoSecondsMore) {
     const int indices[] = {1, 2, 3};
     for (int index : indices) Facility(index, 1);
