@@ -61,6 +61,10 @@ bool CheckAutoplay(const Options& o, std::string* error) {
         if (error) *error = "--autoplay plays alone; leave out --hold-from and --input-script";
         return false;
     }
+    if (o.reckless && !o.autoplay) {
+        if (error) *error = "--reckless drives the autoplay; give --autoplay too";
+        return false;
+    }
     return true;
 }
 
@@ -112,7 +116,8 @@ const char* Usage() {
            "  --background-at S / --foreground-at S  the app leaves / returns at S seconds\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
-           "               when won; --seconds defaults to 300)\n";
+           "               when won; --seconds defaults to 300)\n"
+           "  --reckless   with --autoplay: never brake for an obstacle (hits, crashes, revive offers)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -133,6 +138,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--reckless") {
+            o.reckless = true;
         } else if (a == "--seconds") {
             secondsGiven = true;
             const std::string* v = value("--seconds");

@@ -35,7 +35,7 @@ int RunHeadless(const Options& options) {
     platform::ScriptedInput input;
     if (!WireScriptedInput(options, input)) return 2;
     if (!WireStorage(options)) return kExitStoreInUse;
-    game::JourneyAutoplay autoplay;
+    game::JourneyAutoplay autoplay(options.reckless);
     int code = 0;
     {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.

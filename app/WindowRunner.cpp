@@ -189,7 +189,7 @@ std::optional<int> RunWindow(const Options& options) {
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
-    game::JourneyAutoplay autoplay;
+    game::JourneyAutoplay autoplay(options.reckless);
     // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
     platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
                                     : script.actionCount() ? static_cast<platform::InputSource*>(&script)
