@@ -46,16 +46,16 @@ struct BusLog {
     static constexpr const char* kArrivedEmpty = "level: lost, the bus arrived empty";
     static constexpr const char* kArrivedWith = "level: the bus arrived with passengers: ";
     static constexpr const char* kAllArrived = "level: won, the last passenger reached the park";
-    static constexpr const char* kHit = "bus: hit by ";
-    static constexpr const char* kCrash = "bus: crashed into ";
+    static constexpr const char* kHit = "trap: the bus hit ";
+    static constexpr const char* kCrash = "trap: the bus crashed into ";
     static constexpr const char* kNoKind = "Bus: a trap without AssignTrapType: ";
     static constexpr const char* kNoRigidBody = "Bus: nothing to knock, no rigid body on ";
     static constexpr const char* kNoRagdoll = "Bus: a thrown passenger without animator or rigid body: ";
     static constexpr const char* kNoHerd = "Bus: a big animal outside a herd: ";
     static constexpr const char* kNoTrapBase = "Bus: a hit member outside a crowd: ";
     static constexpr const char* kNotCrashed = "Bus: revive refused, this bus has not crashed";
-    static constexpr const char* kRevived = "bus: revived at point ";
-    static constexpr const char* kReviveShown = "bus: revive offered, passengers lost: ";
+    static constexpr const char* kRevived = "trap: revived at point ";
+    static constexpr const char* kReviveShown = "trap: revive offered, passengers lost: ";
 };
 
 constexpr const char* kTrapTag = "Trap";

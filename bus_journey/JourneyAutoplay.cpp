@@ -7,7 +7,6 @@
 #include "bus_journey/BusManager.h"
 #include "bus_journey/CarOnCross.h"
 #include "bus_journey/ColliderLogic.h"
-#include "bus_journey/CrowdAIHelicopter.h"
 #include "bus_journey/CrowdAlFarm.h"
 #include "bus_journey/Highway.h"
 #include "bus_journey/TrainSlow.h"
@@ -70,14 +69,20 @@ void JourneyAutoplay::Decide() {
         // A fresh bus only starts on a new press.
         bus_ = bus;
         Hold(false);
-        if (bus->isCrashed) return;
-        Say("driving bus at point " + std::to_string(bus->current));
+        if (sawBus_) Say("a fresh bus at point " + std::to_string(bus->current));
+        sawBus_ = true;
         return;
     }
     if (bus->isCrashed) {
         Hold(false);
+        if (!crashSaid_) {
+            crashSaid_ = true;
+            Say("the bus crashed at point " + std::to_string(bus->current) +
+                (bus->reviveShowing ? ", a revive is offered" : ", no revive"));
+        }
         return;
     }
+    crashSaid_ = false;
     if (bus->isFinished) {
         Hold(false);
         Arrived(*bus);
@@ -108,6 +113,7 @@ void JourneyAutoplay::NewLevel(Bus& bus) {
         }
     }
     next_ = 0;
+    sawBus_ = false;
     phase_ = Phase::Approach;
     arrivalSaid_ = false;
     outcome_ = Outcome::None;
@@ -161,12 +167,9 @@ int JourneyAutoplay::Boarded(const ColliderLogic& point) {
 
 void JourneyAutoplay::Drive(Bus& bus) {
     if (!reckless_ && MustWait(bus)) {
-        if (!waitingSaid_) Say("waiting for an obstacle at point " + std::to_string(bus.current));
-        waitingSaid_ = true;
         Hold(false);
         return;
     }
-    waitingSaid_ = false;
     if (next_ >= stops_.size()) {
         Hold(true);  // on to the end of the road
         return;
@@ -258,9 +261,6 @@ bool JourneyAutoplay::Blocking(const TrapBase& trap) {
             if (x > -Tuning::kCarWindowAhead && x < Tuning::kCarWindowBehind) return true;
         }
         return false;
-    }
-    if (dynamic_cast<const CrowdAIHelicopter*>(&trap)) {
-        return trap.transform().position().y < Tuning::kClearHeight;
     }
     if (auto* farm = dynamic_cast<const CrowdAlFarm*>(&trap)) {
         const platform::GameObject* car = farm->car.get();

@@ -39,7 +39,6 @@ public:
         static constexpr float kFarEdge = 5.f;       // beside the middle: a walker there has crossed
         static constexpr float kCarWindowAhead = 18.f;
         static constexpr float kCarWindowBehind = 6.f;
-        static constexpr float kClearHeight = 5.f;   // a helicopter above it is out of the way
     };
     // Reckless: holds through every obstacle, so hits and crashes happen.
     explicit JourneyAutoplay(bool reckless = false) : reckless_(reckless) {}
@@ -93,7 +92,8 @@ private:
     std::vector<Hazard> hazards_;
     platform::Handle<Bus> bus_;  // a replacement needs a fresh press
     bool reckless_ = false;
-    bool waitingSaid_ = false;
+    bool sawBus_ = false;
+    bool crashSaid_ = false;  // this level already had a bus: the next one replaces it
     size_t next_ = 0;
     Phase phase_ = Phase::Approach;
     int waitingAtStop_ = 0;

@@ -68,6 +68,7 @@ struct Layout {
     static constexpr float kHighwayRun = 60.f;
     static constexpr float kSideProps = 16.f;
     static constexpr float kWreckSide = 5.2f;     // just off the road edge
+    static constexpr float kHelicopterSide = 7.f;
     static constexpr float kPlaneHeight = 30.f;
     static constexpr float kPlaneRun = 150.f;
     static constexpr int kMembers = 4;
@@ -186,7 +187,8 @@ void BuildFarm(platform::GameObject& root) {
 }
 
 void BuildHelicopter(platform::GameObject& root) {
-    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {0.f, 0.3f, 0.f});
+    // Beside the road: it lifts off as the bus comes, a sight rather than a wall.
+    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {Layout::kHelicopterSide, 0.3f, 0.f});
     heli->AddComponent<game::CrowdAIHelicopter>();
     Assign(*heli, TrapType::DisappearTrap);
     MakeTrap(*heli, Layout::kHelicopterSize, 0.f);
@@ -347,6 +349,8 @@ std::vector<ObstaclePlace> ObstaclePlaces(int roadId, const RoadLayout& layout, 
     std::vector<int> bounds{0};
     for (int index : CheckPointIndices(layout, route)) bounds.push_back(index);
     bounds.push_back(last);
+    // The finish clearance can pull a late stop before an earlier one: gaps go in route order.
+    std::sort(bounds.begin(), bounds.end());
     int turn = roadId * 5;
     for (size_t g = 0; g + 1 < bounds.size(); ++g) {
         int from = bounds[g], to = bounds[g + 1];
@@ -356,7 +360,7 @@ std::vector<ObstaclePlace> ObstaclePlaces(int roadId, const RoadLayout& layout, 
         while (lo < to && Along(route, from, lo) < before) ++lo;
         int hi = to;
         while (hi > lo && Along(route, hi, to) < after) --hi;
-        if (lo > hi) continue;  // too short a gap: nothing fits
+        if (lo > hi || Along(route, hi, to) < after) continue;  // too short a gap: nothing fits
         places.push_back({(lo + hi) / 2, kRotation[static_cast<size_t>(turn++) % kRotation.size()]});
     }
     return places;
