@@ -120,7 +120,7 @@ const char* Usage() {
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n"
            "  --reckless   with --autoplay: never brake for an obstacle (hits, crashes, revive offers)\n"
-           "  --level N    headless: play level N (1 or more) instead of the profile's own\n";
+           "  --level N    play level N (1 or more) instead of the profile's own\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {

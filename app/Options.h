@@ -47,7 +47,7 @@ struct Options {
     bool autoplay = false;
     // The autoplay holds through every obstacle: hits, crashes, replacements.
     bool reckless = false;
-    // Headless: the profile plays this level instead of its stored one (0: stored).
+    // The profile plays this level instead of its stored one (0: stored).
     int level = 0;
     // The simulated ads network: a script file (empty: test ads), and the
     // moments the application itself goes to the background and returns.

@@ -5,7 +5,6 @@
 #include "app/Wiring.h"
 #include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
-#include "foundation/NewProfile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -52,16 +51,10 @@ int RunHeadless(const Options& options) {
                             std::to_string(options.seed));
         StartGame(*services);
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
-        bool levelSet = options.level == 0;
+        bool levelSet = false;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
                !(options.autoplay && autoplay.done())) {
-            // Before the first level is built: the profile is there from the first frame.
-            if (!levelSet) {
-                if (game::NewProfile* profile = game::NewProfile::Instance()) {
-                    profile->Level(options.level);
-                    levelSet = true;
-                }
-            }
+            if (!levelSet) levelSet = ApplyLevel(options.level);
             engine.Frame(options.frameSeconds);
         }
         if (options.autoplay) code = AutoplayExitCode(autoplay);

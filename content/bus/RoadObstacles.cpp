@@ -64,7 +64,7 @@ struct Layout {
     static constexpr Vector3 kCarSize{4.f, 1.5f, 2.f};
     static constexpr Vector3 kTrainSize{24.f, 3.2f, 3.f};
     static constexpr Vector3 kZoneSize{12.f, 4.f, 4.f};
-    static constexpr float kTrainRun = 70.f;
+    static constexpr float kTrainRun = 45.f;  // close enough to meet a bus that does not wait
     static constexpr float kHighwayRun = 60.f;
     static constexpr float kSideProps = 16.f;
     static constexpr float kWreckSide = 5.2f;     // just off the road edge
