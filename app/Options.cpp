@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <cstdlib>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -61,6 +63,10 @@ bool CheckAutoplay(const Options& o, std::string* error) {
         if (error) *error = "--autoplay plays alone; leave out --hold-from and --input-script";
         return false;
     }
+    if (o.reckless && !o.autoplay) {
+        if (error) *error = "--reckless drives the autoplay; give --autoplay too";
+        return false;
+    }
     return true;
 }
 
@@ -114,7 +120,9 @@ const char* Usage() {
            "  --local-time T   the device clock reads T seconds since 1970 (default: the real clock)\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
-           "               when won; --seconds defaults to 300)\n";
+           "               when won; --seconds defaults to 300)\n"
+           "  --reckless   with --autoplay: never brake for an obstacle (hits, crashes, revive offers)\n"
+           "  --level N    play level N (1 or more) instead of the profile's own\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -135,6 +143,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--reckless") {
+            o.reckless = true;
+        } else if (a == "--level") {
+            const std::string* v = value("--level");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            long n = std::strtol(v->c_str(), &end, 10);
+            if (end == v->c_str() || *end != '\0' || n < 1 || n > 100000) {
+                if (error) *error = "--level needs a whole number from 1";
+                return std::nullopt;
+            }
+            o.level = static_cast<int>(n);
         } else if (a == "--seconds") {
             secondsGiven = true;
             const std::string* v = value("--seconds");

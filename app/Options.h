@@ -46,6 +46,10 @@ struct Options {
     // The headless run plays the bus journey through the pointer by itself
     // and ends when the level is won or lost.
     bool autoplay = false;
+    // The autoplay holds through every obstacle: hits, crashes, replacements.
+    bool reckless = false;
+    // The profile plays this level instead of its stored one (0: stored).
+    int level = 0;
     // The simulated ads network: a script file (empty: test ads), and the
     // moments the application itself goes to the background and returns.
     std::string adsScript;

@@ -35,7 +35,7 @@ int RunHeadless(const Options& options) {
     platform::ScriptedInput input;
     if (!WireScriptedInput(options, input)) return 2;
     if (!WireStorage(options)) return kExitStoreInUse;
-    game::JourneyAutoplay autoplay;
+    game::JourneyAutoplay autoplay(options.reckless);
     int code = 0;
     {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
@@ -51,8 +51,10 @@ int RunHeadless(const Options& options) {
                             std::to_string(options.seed));
         StartGame(*services);
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
+        bool levelSet = false;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
                !(options.autoplay && autoplay.done())) {
+            if (!levelSet) levelSet = ApplyLevel(options.level);
             engine.Frame(options.frameSeconds);
         }
         if (options.autoplay) code = AutoplayExitCode(autoplay);

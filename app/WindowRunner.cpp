@@ -153,8 +153,9 @@ bool PumpWindowOnly(platform::SdlInputSource& window) {
 }
 
 void FrameLoop(platform::Engine& engine, platform::SdlWindow& window, platform::SdlInputSource& windowInput,
-               bool scripted, const platform::Renderer& renderer, RunTimetable& timetable) {
+               bool scripted, const platform::Renderer& renderer, RunTimetable& timetable, int level) {
     TitleCounter title(window);
+    bool levelSet = false;
     Clock::time_point last = Clock::now() - FrameTime();
     while (!platform::Application::quitRequested()) {
         const Clock::time_point start = Clock::now();
@@ -163,6 +164,7 @@ void FrameLoop(platform::Engine& engine, platform::SdlWindow& window, platform::
         const platform::Vector2 pixels = window.drawableSize();
         platform::Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
         const bool escapeHeld = scripted && PumpWindowOnly(windowInput);
+        if (!levelSet) levelSet = ApplyLevel(level);
         engine.Frame(dt);
         if (escapeHeld || platform::Input::GetKeyDown(platform::KeyCode::Escape)) platform::Application::Quit();
         timetable.AfterFrame(engine.clock.unscaledTime, renderer);
@@ -189,7 +191,7 @@ std::optional<int> RunWindow(const Options& options) {
     platform::ScriptedInput script;
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
-    game::JourneyAutoplay autoplay;
+    game::JourneyAutoplay autoplay(options.reckless);
     // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
     platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
                                     : script.actionCount() ? static_cast<platform::InputSource*>(&script)
@@ -207,7 +209,7 @@ std::optional<int> RunWindow(const Options& options) {
     RunTimetable timetable(options);
     StartGame(*services);
     platform::Log::Info("window run: " + window->videoDriver());
-    FrameLoop(engine, *window, *services->windowInput(), scripted, renderer, timetable);
+    FrameLoop(engine, *window, *services->windowInput(), scripted, renderer, timetable, options.level);
     timetable.AtEnd(renderer);
     const bool screenshotFailed = timetable.failed();
     engine.NotifyQuit();

@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "foundation/NewProfile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -138,6 +140,14 @@ void AdsWiring::BeginFrame() {
         engine_.SetApplicationPaused(false);
         network_->SetAppState(platform::AppState::Foreground);
     }
+}
+
+bool ApplyLevel(int level) {
+    if (level == 0) return true;
+    game::NewProfile* profile = game::NewProfile::Instance();
+    if (!profile) return false;
+    profile->Level(level);
+    return true;
 }
 
 }  // namespace app

@@ -55,4 +55,8 @@ private:
 // Registers the content, sets the mixer and loads the first scene.
 void StartGame(platform::ServiceStack& services);
 
+// Puts the profile on that level once it exists (before the first level is
+// built); true once done or when no level was asked for (0).
+bool ApplyLevel(int level);
+
 }  // namespace app

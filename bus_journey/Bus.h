@@ -15,6 +15,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/LineRenderer.h"
 
 namespace game {
@@ -41,6 +44,34 @@ public:
         static constexpr float kArrivalScale = 1.f;      // the bus's own scale, every axis
         static constexpr float kArrivalScaleTime = 1.f;
         static constexpr float kWinVolume = 1.f;
+        // Hits and crashes.
+        static constexpr float kHitSpeed = 2.f;
+        static constexpr float kKnockMass = 1.f;
+        static constexpr float kBigAnimalKnock = 4.f;
+        static constexpr platform::Vector3 kBigAnimalSpin{2.f, 2.f, 6.f};
+        static constexpr float kWreckKnock = 6.f;
+        static constexpr platform::Vector3 kWreckSpin{5.f, 5.f, 8.f};
+        static constexpr float kPedestrianKnock = 5.f;
+        static constexpr float kPedestrianLift = 3.f;
+        static constexpr float kThrowFirst = 20.f;
+        static constexpr float kThrowLostScatter = 12.f;
+        static constexpr float kThrowLostLift = 10.f;
+        static constexpr float kDebrisImpulse = 20.f;
+        static constexpr float kRagdollDelay = 0.1f;
+        static constexpr float kRagdollPush = 0.1f;
+        static constexpr float kRagdollSpinXY = 1.f;
+        static constexpr float kRagdollSpinZ = 3.f;
+        static constexpr int kShakeSteps = 6;
+        static constexpr float kShakeSpeed = 40.f;  // degrees per second
+        static constexpr float kShakeStepTime = 0.06f;
+        static constexpr float kShakePause = 0.06f;
+        static constexpr float kHitHapticAmplitude = 1.f;
+        static constexpr float kHitHapticFrequency = 0.5f;
+        static constexpr float kCrashHapticAmplitude = 1.5f;
+        static constexpr float kCrashHapticFrequency = 0.f;
+        static constexpr float kCrashHapticDuration = 1.f;
+        static constexpr float kCleanUpDelay = 4.f;
+        static constexpr float kSoundVolume = 1.f;
     };
 
     // The most recently created bus; none once it is gone. Read it through get().
@@ -69,6 +100,9 @@ public:
     bool reviveShowing = false;
     float reviveShownAt = 0.f;
     bool isUnloading = false;  // arrived with passengers: they are walking off
+    // Crashed: hidden and frozen until it is replaced; it ignores hits,
+    // input and motion, and nobody boards it.
+    bool isCrashed = false;
 
     // Places the bus on point n of its line, facing onward, and starts it.
     void Init(int n);
@@ -78,6 +112,14 @@ public:
     void OnFixedStep() override;
     void OnFrame() override;
     void OnDestroy() override;
+    // A trap's trigger turns solid and movable at the first touch.
+    void OnTriggerEnter(platform::Collider* other) override;
+    // Hits by anything tagged "Trap" that has a parent: a light hit or a crash.
+    void OnCollisionEnter(const platform::Collision& hit) override;
+
+    // The rewarded revive: a fresh bus at the crash point and as many fresh
+    // passengers as were lost running to it. Only a crashed bus revives.
+    void ReviveAds();
 
     // The input step's reactions to the primary pointer.
     void PointerDown();
@@ -116,6 +158,27 @@ private:
     void FailLevel();
     void WinLevel();
     PeopleControl::ArrivalCallback ArrivalReport();
+
+    void Crash();
+    void BreakBody();
+    void LoseAllPassengers();
+    void Yawn();
+    void ShowReviveUI();
+    void HideReviveUI();
+    void ThrowFirstSeated();
+    void ThrowRagdoll(platform::GameObject& passenger, const platform::Vector3& velocity, bool showLook);
+    void Knock(platform::GameObject& object, const platform::Vector3& impulse, const platform::Vector3& spin);
+    void DestroyLater(platform::GameObject& object);
+    void ReturnToPool(platform::GameObject& passenger);
+    platform::Routine Shake();
+    platform::Routine RagdollPush(platform::Handle<platform::GameObject> passenger, platform::Vector3 velocity);
+    platform::Routine ReturnLater(platform::Handle<platform::GameObject> passenger);
+    platform::Routine DestroyLaterRoutine(platform::Handle<platform::GameObject> object);
+
+    // Clean-ups still waiting: the bus's destruction does them at once.
+    std::vector<platform::Handle<platform::GameObject>> pendingThrown_;
+    std::vector<platform::Handle<platform::GameObject>> pendingHits_;
+    platform::RoutineHandle shake_;
 
     bool won_ = false;  // the win is shown once, whoever comes late
 };

@@ -5,7 +5,12 @@
 
 #include "bus_journey/Bus.h"
 #include "bus_journey/BusManager.h"
+#include "bus_journey/CarOnCross.h"
 #include "bus_journey/ColliderLogic.h"
+#include "bus_journey/CrowdAlFarm.h"
+#include "bus_journey/Highway.h"
+#include "bus_journey/TrainSlow.h"
+#include "bus_journey/TrapBase.h"
 #include "bus_journey/JourneyLinks.h"
 #include "bus_journey/JourneyState.h"
 #include "foundation/GAMEManager.h"
@@ -60,6 +65,24 @@ void JourneyAutoplay::Decide() {
     BusManager* builder = JourneyLinks::Builder();
     platform::GameObject* road = builder ? builder->currentLine() : nullptr;
     if (road != road_.get()) NewLevel(*bus);
+    if (bus != bus_.get()) {
+        // A fresh bus only starts on a new press.
+        bus_ = bus;
+        Hold(false);
+        if (sawBus_) Say("a fresh bus at point " + std::to_string(bus->current));
+        sawBus_ = true;
+        return;
+    }
+    if (bus->isCrashed) {
+        Hold(false);
+        if (!crashSaid_) {
+            crashSaid_ = true;
+            Say("the bus crashed at point " + std::to_string(bus->current) +
+                (bus->reviveShowing ? ", a revive is offered" : ", no revive"));
+        }
+        return;
+    }
+    crashSaid_ = false;
     if (bus->isFinished) {
         Hold(false);
         Arrived(*bus);
@@ -81,7 +104,16 @@ void JourneyAutoplay::NewLevel(Bus& bus) {
         }
     }
     std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.pathIndex < b.pathIndex; });
+    hazards_.clear();
+    if (platform::Engine* engine = platform::Engine::Current()) {
+        for (TrapBase* trap : engine->FindObjectsOfType<TrapBase>()) {
+            platform::Vector3 at = trap->transform().position();
+            if (auto* car = dynamic_cast<CarOnCross*>(trap)) at = (car->targetPos + car->resetPos) * 0.5f;
+            hazards_.push_back({trap, NearestPoint(bus, at)});
+        }
+    }
     next_ = 0;
+    sawBus_ = false;
     phase_ = Phase::Approach;
     arrivalSaid_ = false;
     outcome_ = Outcome::None;
@@ -134,6 +166,10 @@ int JourneyAutoplay::Boarded(const ColliderLogic& point) {
 // ---- driving from stop to stop ----
 
 void JourneyAutoplay::Drive(Bus& bus) {
+    if (!reckless_ && MustWait(bus)) {
+        Hold(false);
+        return;
+    }
     if (next_ >= stops_.size()) {
         Hold(true);  // on to the end of the road
         return;
@@ -191,6 +227,52 @@ void JourneyAutoplay::NextStop(const Stop& stop, const char* how) {
     Say(line);
     ++next_;
     phase_ = Phase::Approach;
+}
+
+// ---- obstacles ----
+
+bool JourneyAutoplay::MustWait(const Bus& bus) const {
+    for (const Hazard& hazard : hazards_) {
+        const TrapBase* trap = hazard.trap.get();
+        if (!trap) continue;
+        float ahead = DistanceTo(bus, hazard.pathIndex);
+        // Behind the bus, or too close to stop short of it: drive on.
+        if (ahead < Tuning::kCommitted) continue;
+        if (ahead - Tuning::kStandOff > StopDistance(bus.currentSpeed) + 1.f) continue;
+        if (Blocking(*trap)) return true;
+    }
+    return false;
+}
+
+// Read from the obstacle as it stands: started, and something of it on or
+// about to be on the road.
+bool JourneyAutoplay::Blocking(const TrapBase& trap) {
+    if (auto* train = dynamic_cast<const TrainSlow*>(&trap)) return train->Passing();
+    if (auto* car = dynamic_cast<const CarOnCross*>(&trap)) {
+        float dir = car->targetPos.x >= car->resetPos.x ? 1.f : -1.f;
+        float mid = (car->targetPos.x + car->resetPos.x) * 0.5f;
+        float u = (car->transform().position().x - mid) * dir;  // below zero: still coming
+        return u > -Tuning::kCarWindowAhead && u < Tuning::kCarWindowBehind;
+    }
+    if (auto* highway = dynamic_cast<const Highway*>(&trap)) {
+        for (const auto& handle : highway->cars) {
+            const platform::GameObject* car = handle.get();
+            float x = car ? car->transform().localPosition().x : 1e9f;
+            if (x > -Tuning::kCarWindowAhead && x < Tuning::kCarWindowBehind) return true;
+        }
+        return false;
+    }
+    if (auto* farm = dynamic_cast<const CrowdAlFarm*>(&trap)) {
+        const platform::GameObject* car = farm->car.get();
+        return trap.isStartUp && car && car->transform().localPosition().x < Tuning::kFarEdge;
+    }
+    if (!trap.isStartUp) return false;
+    for (const auto& [key, state] : trap.memberHit) {
+        const platform::GameObject* member = state.member.get();
+        if (state.hit || !member || !member->activeInHierarchy()) continue;
+        if (member->transform().localPosition().x < Tuning::kFarEdge) return true;
+    }
+    return false;
 }
 
 // ---- the end of the road ----

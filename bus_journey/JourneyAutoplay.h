@@ -22,6 +22,7 @@ namespace game {
 class Bus;
 class ColliderLogic;
 class GameLoading;
+class TrapBase;
 
 class JourneyAutoplay : public platform::ManualInput {
 public:
@@ -31,7 +32,16 @@ public:
         static constexpr float kStopShort = 0.5f;         // aim a little before the check point's middle
         static constexpr float kBoardingTimeout = 15.f;   // seconds to wait for stragglers
         static constexpr float kStoppedSpeed = 0.f;
+        // Obstacles: the bus waits this far before the crossing's middle, and
+        // gives up waiting once it is already closer (stopping there is worse).
+        static constexpr float kStandOff = 10.f;
+        static constexpr float kCommitted = 6.f;
+        static constexpr float kFarEdge = 5.f;       // beside the middle: a walker there has crossed
+        static constexpr float kCarWindowAhead = 18.f;
+        static constexpr float kCarWindowBehind = 6.f;
     };
+    // Reckless: holds through every obstacle, so hits and crashes happen.
+    explicit JourneyAutoplay(bool reckless = false) : reckless_(reckless) {}
 
     enum class Outcome { None, Won, Lost };
 
@@ -48,6 +58,10 @@ private:
         platform::Handle<ColliderLogic> point;
         int pathIndex = 0;
     };
+    struct Hazard {
+        platform::Handle<TrapBase> trap;
+        int pathIndex = 0;
+    };
 
     void Decide();
     // The loading page covers the screen: nothing to see, nothing to press.
@@ -58,6 +72,9 @@ private:
     void Stopping(Bus& bus, const Stop& stop);
     void Boarding(const Stop& stop);
     void Arrived(Bus& bus);
+    // Some obstacle ahead is in the way and the bus must stop for it now.
+    bool MustWait(const Bus& bus) const;
+    static bool Blocking(const TrapBase& trap);
     void NextStop(const Stop& stop, const char* how);
     void Hold(bool held);
     void Say(const std::string& line);
@@ -72,6 +89,11 @@ private:
     platform::Handle<GameLoading> loader_;
     platform::Handle<platform::GameObject> road_;
     std::vector<Stop> stops_;
+    std::vector<Hazard> hazards_;
+    platform::Handle<Bus> bus_;  // a replacement needs a fresh press
+    bool reckless_ = false;
+    bool sawBus_ = false;
+    bool crashSaid_ = false;  // this level already had a bus: the next one replaces it
     size_t next_ = 0;
     Phase phase_ = Phase::Approach;
     int waitingAtStop_ = 0;

@@ -167,7 +167,9 @@ platform::Routine PeopleControl::RunToBus(platform::Handle<platform::GameObject>
         targetPosition = aim();  // a moving bus is followed on the passenger's own level
         co_await platform::NextFixedStep{};
     }
-    if (!target.Valid()) {
+    // A crashed bus waits hidden for its replacement: nobody boards it.
+    Bus* bus = target.Valid() ? target->GetComponent<Bus>() : nullptr;
+    if (!target.Valid() || (bus && bus->isCrashed)) {
         SetSpeed(Constants::kSpeedStill);
         co_return;
     }

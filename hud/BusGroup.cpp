@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "ads/AdsContr.h"
+#include "bus_journey/Bus.h"
 #include "foundation/NewProfile.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -13,6 +17,37 @@ void BusGroup::OnCreate() {
     instance = this;
     SetShown(ReviveUI, false);
     SetShown(ResetUI, false);
+}
+
+void BusGroup::OnStart() {
+    platform::GameObject* banner = ReviveUI.get();
+    auto* button = banner ? banner->GetComponentInChildren<platform::Button>(true) : nullptr;
+    if (!button) return;
+    platform::Handle<BusGroup> self(this);
+    button->onClick.AddListener([self] {
+        if (BusGroup* hud = self.get()) hud->ReviveClicked();
+    });
+}
+
+void BusGroup::ReviveClicked() {
+    platform::Handle<Bus> crashed = Bus::Instance;
+    Bus* bus = crashed.get();
+    if (!bus || !bus->isCrashed) {
+        platform::Log::Warning("BusGroup: revive pressed without a crashed bus");
+        SetShown(ReviveUI, false);
+        return;
+    }
+    AdsContr* ads = AdsContr::INSTANCE.get();
+    if (!ads) {
+        platform::Log::Warning("BusGroup: no ads controller for the revive");
+        return;
+    }
+    platform::Handle<BusGroup> self(this);
+    ads->ShowRewardedAd(AdsContr::RewardType::Revive, [self, crashed] {
+        if (BusGroup* hud = self.get()) SetShown(hud->ReviveUI, false);
+        // Gone or replaced meanwhile: the reward brings nothing back.
+        if (Bus* target = crashed.get(); target && target->isCrashed) target->ReviveAds();
+    });
 }
 
 void BusGroup::OpenOrCloseBus(bool open) {

@@ -27,6 +27,7 @@ public:
     platform::Handle<platform::Image> ImagprogressBar;
 
     void OnCreate() override;
+    void OnStart() override;
 
     void OpenOrCloseBus(bool open);
     void OpenOrCloseReset(bool open);
@@ -35,6 +36,9 @@ public:
     // The fill of the progress bar, only while the slider is shown.
     void UpdeteSliderUI(float progress);
     void OpenAllUI(bool open);
+    // The revive banner's button: a rewarded ad, then the revive of the bus
+    // that crashed when the button was pressed (never of its replacement).
+    void ReviveClicked();
 
 private:
     static void SetShown(const platform::Handle<platform::GameObject>& ui, bool shown);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/bus/BusParts.h"
+#include "content/bus/RoadObstacles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
@@ -185,28 +186,37 @@ void BuildCheckPoint(platform::Transform& container, int number, const platform:
 
 void BuildCheckPoints(platform::Transform& root, const RoadLayout& layout, const std::vector<platform::Vector3>& route) {
     platform::GameObject* container = AddChild(root, JourneyNames::kCheckPoints, platform::Vec3::zero);
-    int last = static_cast<int>(route.size()) - 1;
-    for (int i = 0; i < layout.checkPointCount; ++i) {
-        int index = static_cast<int>(std::lround(layout.places[static_cast<size_t>(i)] * static_cast<float>(last)));
-        index = std::clamp(index, CheckPointLook::kEdgePoints, last - CheckPointLook::kEdgePoints);
-        index = std::min(index, LastStopIndex(route));
+    int number = 0;
+    for (int index : CheckPointIndices(layout, route)) {
         platform::Quaternion yaw = YawAlong(route[static_cast<size_t>(index - 1)], route[static_cast<size_t>(index + 1)]);
-        BuildCheckPoint(container->transform(), i + 1, route[static_cast<size_t>(index)], yaw);
+        BuildCheckPoint(container->transform(), ++number, route[static_cast<size_t>(index)], yaw);
     }
 }
 
-void BuildRoad(const RoadLayout& layout, platform::GameObject& root) {
+void BuildRoad(int id, const RoadLayout& layout, platform::GameObject& root) {
     std::vector<platform::Vector3> route = RoadRoute(layout);
     platform::Transform& t = root.transform();
     BuildPathLine(t, route);
     BuildFinish(t, route.back(), YawAlong(route[route.size() - 2], route.back()));
     BuildCheckPoints(t, layout, route);
+    BuildObstacles(t, id, layout, route);
     const std::vector<platform::Vector3> laid = SurfacePoints(route);
     BuildSurface(t, laid);
     BuildGround(t, laid);
 }
 
 }  // namespace
+
+std::vector<int> CheckPointIndices(const RoadLayout& layout, const std::vector<platform::Vector3>& route) {
+    std::vector<int> indices;
+    int last = static_cast<int>(route.size()) - 1;
+    for (int i = 0; i < layout.checkPointCount; ++i) {
+        int index = static_cast<int>(std::lround(layout.places[static_cast<size_t>(i)] * static_cast<float>(last)));
+        index = std::clamp(index, CheckPointLook::kEdgePoints, last - CheckPointLook::kEdgePoints);
+        indices.push_back(std::min(index, LastStopIndex(route)));
+    }
+    return indices;
+}
 
 const RoadLayout& RoadLayoutOf(int id) {
     int index = std::clamp(id, RoadPaths::kFirstId, RoadPaths::kLastId) - RoadPaths::kFirstId;
@@ -240,7 +250,7 @@ void RegisterRoads() {
     for (int id = RoadPaths::kFirstId; id <= RoadPaths::kLastId; ++id) {
         const RoadLayout& layout = RoadLayoutOf(id);
         platform::Resources::RegisterPrefab(RoadPaths::kFolder + std::to_string(id),
-                                            [&layout](platform::GameObject& root) { BuildRoad(layout, root); });
+                                            [id, &layout](platform::GameObject& root) { BuildRoad(id, layout, root); });
     }
 }
 

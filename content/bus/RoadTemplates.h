@@ -46,6 +46,9 @@ std::vector<platform::Vector3> RoadRoute(const RoadLayout& layout);
 // The last route point a check point may stand on: kFinishClearance before the end.
 int LastStopIndex(const std::vector<platform::Vector3>& route);
 
+// The route points the check points of a layout stand on, in route order.
+std::vector<int> CheckPointIndices(const RoadLayout& layout, const std::vector<platform::Vector3>& route);
+
 void RegisterRoads();
 
 }  // namespace content::bus

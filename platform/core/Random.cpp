@@ -40,4 +40,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
 
 float Random::Value() { return Range(0.f, 1.f); }
 
+// Rejection from the enclosing cube: uniform, and about two draws on average.
+Vector3 Random::InsideUnitSphere() {
+    for (;;) {
+        Vector3 p(Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f));
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.f) return p;
+    }
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 // excludes its upper one; a float draw includes both.
 #include <cstdint>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 
 class Random {
@@ -15,6 +17,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // [0, 1]
     static float Value();
+    // A point inside the unit sphere (its surface included), uniform by volume.
+    static Vector3 InsideUnitSphere();
 };
 
 }  // namespace platform

@@ -109,6 +109,32 @@ fi
   same-shape bill-icon 3DBE5A 40 30 200 150 "$out/level.png" 0.12 \
   same-shape money-plate FFFFFF 40 20 400 170 "$out/level.png" 0.12 || failed=1
 
+# The road fights back: the reckless autoplay runs into a crossing crowd on
+# level 12 and into the train on level 19.
+reckless_run() {  # LEVEL QUIT_AT LOG_TEXT PICTURE
+  local d
+  d=$(mktemp -d)
+  rm -f "$out/$4"
+  local run=(--data-dir "$d" --autoplay --reckless --level "$1" --quit-at "$2" --screenshot-on "$3" "$out/$4")
+  local status=0
+  if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 1080x1920x24" "$game" "${run[@]}" >"$out/$4.log" 2>&1 || status=$?
+  else
+    SDL_VIDEODRIVER=offscreen "$game" "${run[@]}" >"$out/$4.log" 2>&1 || status=$?
+  fi
+  rm -rf "$d"
+  if [ "$status" -ne 0 ] || [ ! -s "$out/$4" ]; then
+    echo "window smoke: the reckless run of level $1 failed (exit $status); its log:"
+    tail -n 40 "$out/$4.log"
+    exit 1
+  fi
+}
+reckless_run 12 20 "trap: the bus hit" crowd.png
+reckless_run 19 20 "trap: the bus crashed" crash.png
+"$check" "$out/crowd.png" varied 4 || failed=1
+"$check" "$out/crash.png" varied 4 \
+  colour road 555B66 0 300 1080 1700 0.2 || failed=1
+
 if [ "$failed" -ne 0 ]; then
   echo "window smoke: a picture is not what it should be; see $out"
   exit 1
