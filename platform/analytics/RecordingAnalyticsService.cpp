@@ -28,8 +28,10 @@ void RecordingAnalyticsService::Initialize(const AnalyticsSettings& settings) {
     Add(Make(AnalyticsCall::Initialize, settings.gameKey));
     if (initialized_) return;  // several start-up steps initialise; the first one counts
     if (settings.gameKey.empty() || settings.secretKey.empty()) {
-        // Keys are optional configuration: without them the game runs, unrecorded.
-        Log::Info("Analytics: game key or secret key missing, not initialised");
+        // Keys are optional configuration: without them the game runs,
+        // unrecorded. Said once, however many start-up steps ask.
+        if (!reportedMissingKeys_) Log::Info("Analytics: game key or secret key missing, not initialised");
+        reportedMissingKeys_ = true;
         return;
     }
     initialized_ = true;
@@ -99,6 +101,7 @@ void RecordingAnalyticsService::Reset() {
     records_.clear();
     initialized_ = false;
     sessionOpen_ = false;
+    reportedMissingKeys_ = false;
 }
 
 void RecordingAnalyticsService::SubscribeAdImpressionRevenue(std::string_view adUnitId, const void* /*ad*/) {

@@ -51,6 +51,7 @@ private:
     std::vector<AnalyticsRecord> records_;
     bool initialized_ = false;
     bool sessionOpen_ = false;
+    bool reportedMissingKeys_ = false;
 };
 
 }  // namespace platform

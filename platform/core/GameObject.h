@@ -80,6 +80,16 @@ public:
     void SetAsLastSibling();
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Bumped each time the cached world pose goes stale (its own change, an
+    // ancestor's, a reparenting). A reader that notes it while the pose is
+    // valid sees any later change as a different number.
+    uint32_t changeCount() const { return changeCount_; }
+    // Validates the world pose and returns changeCount(), for such a reader.
+    uint32_t NoteChangeCount() const {
+        UpdateWorld();
+        return changeCount_;
+    }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -98,6 +108,7 @@ private:
     mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
     mutable Vector3 worldScale_{1.f};
     mutable bool worldValid_ = false;
+    uint32_t changeCount_ = 0;
 };
 
 class GameObject final : public Object {

@@ -14,6 +14,7 @@ void Transform::SetLocalEulerAngles(const Vector3& d) { SetLocalRotation(Euler(d
 void Transform::MarkDirty() {
     if (!worldValid_) return;
     worldValid_ = false;
+    ++changeCount_;
     for (Transform* c : children_) c->MarkDirty();
 }
 

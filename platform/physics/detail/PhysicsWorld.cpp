@@ -528,23 +528,33 @@ void PhysicsWorld::DesiredPlacements() {
 void PhysicsWorld::PrepareCollider(ColliderRecord& rec, Collider& collider) {
     ColliderRecord* c = &rec;
     Collider* col = &collider;
-    Attach(*c, *col);
+    const Transform& t = col->transform();
+    // Unchanged since the last look (nor an ancestor, nor a reparenting) and
+    // no body joined or left: attachment, scale and pose are as they were.
+    bool still = c->seen && c->seenChange == t.changeCount() && c->attachVersion == bodySetVersion_;
+    // The usual case, kept short: then want still matches the collider.
+    bool same = still && c->placed && c->wantKnown && col->isTrigger() == c->wantTrigger &&
+                col->gameObject()->layer() == c->wantLayer && col->actsAsKinematicBody() == c->wantActsKinematic &&
+                col->shape() == c->wantShape;
+    if (!still) Attach(*c, *col);
     if (BodyRecord* b = c->attachedRecord) {
         b->attachStamp = syncStamp_;
         if (b->held) Wake(*b);
     }
+    if (same) return;
     bool trigger = col->isTrigger();
     bool actsKinematic = col->actsAsKinematicBody();
     int layer = col->gameObject()->layer();
     ColliderShape shape = col->shape();
-    Vector3 scale = col->transform().lossyScale();
+    Vector3 scale = still ? c->wantScale : t.lossyScale();
     Placement& p = c->want;
     uint64_t bodyId = c->attachedBodyId ? c->attachedBodyId : (actsKinematic ? c->id : 0);
     bool inCompound = c->attachedBodyId != 0 && !trigger && c->attachedOnOwnObject;
     if (c->placed && c->wantKnown && p.bodyId == bodyId && p.inCompound == inCompound && trigger == c->wantTrigger &&
         actsKinematic == c->wantActsKinematic && layer == c->wantLayer && shape == c->wantShape &&
         scale == c->wantScale) {
-        SyncColliderPose(*c, *col);  // the placement it has; only the pose may differ
+        if (!still) SyncColliderPose(*c, *col);  // the placement it has; only the pose may differ
+        NoteSeen(*c, t);
         return;
     }
     c->wantKnown = true;
@@ -560,6 +570,12 @@ void PhysicsWorld::PrepareCollider(ColliderRecord& rec, Collider& collider) {
     p.shape = ScaleShape(shape, scale);
     toPlace_.push_back(c);
     SyncColliderPose(*c, *col);
+    NoteSeen(*c, t);
+}
+
+void PhysicsWorld::NoteSeen(ColliderRecord& c, const Transform& t) {
+    c.seen = true;
+    c.seenChange = t.NoteChangeCount();
 }
 
 void PhysicsWorld::MarkCompoundDirty(const ColliderRecord& c) {

@@ -92,6 +92,7 @@ private:
     void Refilter();
     void DesiredPlacements();
     void PrepareCollider(ColliderRecord& c, Collider& col);
+    void NoteSeen(ColliderRecord& c, const Transform& t);
     void Attach(ColliderRecord& c, Collider& col);
     void SyncBodyShapes();
     void SyncBodyConfigs();

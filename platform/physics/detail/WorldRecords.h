@@ -71,6 +71,10 @@ struct ColliderRecord {
     int wantLayer = 0;
     ColliderShape wantShape;
     Vector3 wantScale{1.f};
+    // Transform::changeCount when want, the attachment and the pose were
+    // last taken from the transform.
+    bool seen = false;
+    uint32_t seenChange = 0;
     // Transform pose lastPose was made from, to skip unmoved colliders cheaply.
     bool poseCached = false;
     Vector3 posePosition{0.f};

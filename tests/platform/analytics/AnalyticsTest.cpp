@@ -76,12 +76,17 @@ TEST_F(AnalyticsTest, InitialisationNeedsBothKeysAndNeverShowsTheSecret) {
     EXPECT_TRUE(log.Warnings().empty());
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("not initialised"), std::string::npos);
+    // Every start-up step initialises; the unconfigured keys are one line.
+    const size_t said = lines.size();
+    rec.Initialize({"", ""});
+    rec.Initialize({"game-key-1", ""});
+    EXPECT_EQ(lines.size(), said);
     rec.Initialize(kSettings);
     rec.Initialize({"other", "k9Zq-other"});  // a second start-up step; the first one counts
     EXPECT_TRUE(rec.isInitialized());
     Log::RemoveHook(hook);
 
-    EXPECT_EQ(rec.RecordsOf(AnalyticsCall::Initialize).size(), 3u);
+    EXPECT_EQ(rec.RecordsOf(AnalyticsCall::Initialize).size(), 5u);
     EXPECT_FALSE(lines.empty());
     for (const auto& line : lines) {
         EXPECT_EQ(line.find("k9Zq"), std::string::npos) << line;

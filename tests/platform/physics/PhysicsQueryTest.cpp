@@ -1,6 +1,7 @@
 // Overlap and ray queries see the world as the next step will simulate it:
 // exact shapes, layer masks, triggers on request, compound parts by collider.
 #include <algorithm>
+#include <functional>
 
 #include "PhysicsTestSupport.h"
 
@@ -52,6 +53,52 @@ TEST_F(PhysicsQuery, SeesChangesMadeSinceTheLastStep) {
     EXPECT_EQ(Physics::OverlapSphere({5.f, 0.f, 0.f}, 0.1f).size(), 1u);
     a->GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_TRUE(Physics::OverlapSphere({5.f, 0.f, 0.f}, 0.1f).empty());
+}
+
+// The world skips colliders whose transforms did not change since it last
+// looked; every way a pose can change, also from above, must still reach it.
+TEST(PhysicsQueryPoses, ChangesFromAboveReachTheWorld) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& grand, Transform& parent, Transform& other)> change;
+        Vector3 expected;  // where the box's centre is afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the grandparent moves", [](Transform& g, Transform&, Transform&) { g.SetPosition({0.f, 0.f, 5.f}); },
+         {2.f, 0.f, 5.f}},
+        {"the parent turns", [](Transform&, Transform& p, Transform&) { p.SetLocalEulerAngles({0.f, 180.f, 0.f}); },
+         {0.f, 0.f, 0.f}},
+        {"the grandparent scales", [](Transform& g, Transform&, Transform&) { g.SetLocalScale({3.f, 3.f, 3.f}); },
+         {6.f, 0.f, 0.f}},
+        {"the parent is reparented keeping its local pose",
+         [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }, {2.f, 0.f, -6.f}},
+        {"the moved parent is read before the step", [](Transform& g, Transform& p, Transform&) {
+             g.SetPosition({0.f, 4.f, 0.f});
+             (void)p.position();  // a reader validates the pose in between
+         },
+         {2.f, 4.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        auto* grand = GameObject::Create("grand");
+        auto* parent = GameObject::Create("parent");
+        parent->transform().SetParent(&grand->transform(), false);
+        parent->transform().SetLocalPosition({1.f, 0.f, 0.f});
+        auto* other = GameObject::Create("other");
+        other->transform().SetPosition({0.f, 0.f, -6.f});
+        GameObject* box = Box(nullptr, "box", Vec3::zero, BodyKind::None, false, {0.5f, 0.5f, 0.5f});
+        box->transform().SetParent(&parent->transform(), false);
+        box->transform().SetLocalPosition({1.f, 0.f, 0.f});
+        world.Step(3);  // seen at rest, more than once
+        ASSERT_TRUE(Physics::CheckSphere({2.f, 0.f, 0.f}, 0.1f));
+        c.change(grand->transform(), parent->transform(), other->transform());
+        world.Step();
+        EXPECT_TRUE(Physics::CheckSphere(c.expected, 0.1f));
+        if (c.expected != Vector3(2.f, 0.f, 0.f)) {
+            EXPECT_FALSE(Physics::CheckSphere({2.f, 0.f, 0.f}, 0.1f));
+        }
+    }
 }
 
 TEST_F(PhysicsQuery, CompoundPartsAreFoundAsTheirOwnColliders) {
