@@ -24,6 +24,13 @@ void Player::RefreshMoneyCount() {
 
 void Player::GiveMoney(int total, const platform::Vector3& /*target*/) { moneyShown = total > 0 ? total : 0; }
 
+void Player::GetMoneyInstance(int amount) {
+    NewProfile* profile = NewProfile::Instance();
+    if (!profile || amount <= 0) return;
+    profile->AddMoney(amount);
+    moneyShown = profile->Money();
+}
+
 void Player::Hide() {
     hidden = true;
     enableMove = false;

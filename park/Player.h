@@ -36,6 +36,8 @@ public:
     bool hidden = false;
     void Hide();
     void Show();
+    // A reward's money burst round the character: the sum is credited.
+    void GetMoneyInstance(int amount);
 };
 
 }  // namespace game
