@@ -100,15 +100,7 @@ platform::BoxCollider* AddTrigger(platform::GameObject& go, const Vector3& size)
 }
 
 platform::Text* Label(platform::GameObject& parent, const char* name, const char* words, int size, uint32_t colour) {
-    platform::GameObject* go = Child(parent, name);
-    go->AddComponent<platform::RectTransform>()->Stretch();
-    auto* text = go->AddComponent<platform::Text>();
-    text->text = words;
-    text->fontSize = size;
-    text->bold = true;
-    text->color = platform::Color::Hex(colour);
-    text->raycastTarget = false;
-    return text;
+    return AddWords(parent.transform(), name, words, size, colour);
 }
 
 platform::Button* RoundButton(platform::Transform& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
