@@ -95,6 +95,7 @@ const char* Usage() {
            "            [--screenshot-on TEXT FILE]...\n"
            "            [--window-size WxH]\n"
            "            [--ads-script FILE] [--background-at S] [--foreground-at S]\n"
+           "            [--local-time EPOCH_SECONDS]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -110,6 +111,7 @@ const char* Usage() {
            "  --window-size WxH  window: open at W x H pixels (default 540x960)\n"
            "  --ads-script F   the simulated ads network follows file F (see docs/ads.md)\n"
            "  --background-at S / --foreground-at S  the app leaves / returns at S seconds\n"
+           "  --local-time T   the device clock reads T seconds since 1970 (default: the real clock)\n"
            "  --autoplay   play the bus level through the pointer, print each check point,\n"
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n";
@@ -178,6 +180,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value(a.c_str());
             if (!v) return std::nullopt;
             if (!ParseSeconds(a, *v, a == "--background-at" ? o.backgroundAt : o.foregroundAt, error)) return std::nullopt;
+        } else if (a == "--local-time") {
+            const std::string* v = value("--local-time");
+            if (!v) return std::nullopt;
+            int64_t t = 0;
+            if (!ParseNumber(*v, t) || t < 0) {
+                if (error) *error = "--local-time takes whole seconds since 1970, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.localTime = t;
         } else if (a == "--ads-script") {
             const std::string* v = value("--ads-script");
             if (!v) return std::nullopt;

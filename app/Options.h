@@ -1,6 +1,7 @@
 #pragma once
 // Command line of the game executable.
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct Options {
     std::string adsScript;
     std::optional<float> backgroundAt;
     std::optional<float> foregroundAt;
+    // The device's local clock, in seconds since the epoch; none: the real one.
+    // A fixed clock makes two runs' logs the same line for line.
+    std::optional<int64_t> localTime;
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/device/DeviceInfo.h"
 #include "content/audio/AudioContent.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
@@ -110,6 +111,7 @@ AdsWiring::AdsWiring(const Options& options, platform::Engine& engine, float clo
             script = *parsed;
         }
     }
+    platform::DeviceInfo::SetLocalSecondsSinceEpoch(options.localTime);
     network_ = std::make_shared<platform::AdNetwork>(script, platform::AdNetwork::Mode::Lockstep);
     network_->SetLineSink([](const std::string& line) { platform::Log::Info(line); });
     platform::MobileAds::Set(network_);
@@ -121,6 +123,7 @@ AdsWiring::~AdsWiring() {
     engine_.RemoveSystem(this);
     system_.reset();
     platform::MobileAds::Set(nullptr);
+    platform::DeviceInfo::SetLocalSecondsSinceEpoch(std::nullopt);
 }
 
 void AdsWiring::BeginFrame() {

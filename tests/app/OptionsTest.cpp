@@ -28,6 +28,8 @@ TEST(OptionsTest, ValuesThatCannotBeHonouredAreRefusedWithAReason) {
         {{"--screenshot-on", "scene loaded"}, "needs a value"},
         {{"--screenshot-on", "", "x.png"}, "neither empty"},
         {{"--release-at", "3"}, "--release-at needs --hold-from"},
+        {{"--local-time", "-5"}, "--local-time takes whole seconds"},
+        {{"--local-time", "soon"}, "--local-time takes whole seconds"},
     };
     for (const Refused& c : cases) {
         std::string error;
@@ -48,6 +50,9 @@ TEST(OptionsTest, BoundedTimesAndWindowFlagsAreTaken) {
     EXPECT_EQ(o->eventShots[1].path, "stop.png");
     EXPECT_EQ(WindowOnlyFlag(*o), "--screenshot-on");
     EXPECT_EQ(WindowOnlyFlag(*ParseOptions({"--headless"}, &error)), "");
+    auto clock = ParseOptions({"--headless", "--local-time", "1798761600"}, &error);
+    ASSERT_TRUE(clock) << error;
+    EXPECT_EQ(clock->localTime, 1798761600);
 }
 
 TEST(OptionsTest, RelativePathsMeanTheFolderTheCommandWasTypedIn) {

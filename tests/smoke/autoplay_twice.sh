@@ -15,7 +15,8 @@ trap 'rm -rf "$data_a" "$data_b"' EXIT
 
 run() {
   local data=$1 log=$2 status=0
-  "$game" --headless --autoplay --seed "$seed" --data-dir "$data" >"$log" 2>&1 || status=$?
+  # The device clock is fixed too: the time stamp report prints it.
+  "$game" --headless --autoplay --seed "$seed" --local-time 1798761600 --data-dir "$data" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     echo "autoplay twice: the run ended with exit code $status; its log:"
     tail -n 40 "$log"
