@@ -1,8 +1,10 @@
 #pragma once
-// The bus journey's HUD, as far as the journey drives it: the bus picker and
-// its "tap and hold" hint, the reset button, the level progress slider and
-// the revive banner. The settings fold-out, the sound and vibration switches
-// and the button handlers are still to come.
+// The bus journey's HUD: the bus picker and its "tap and hold" hint, the
+// reset button, the level progress slider, the revive banner, and the
+// settings fold-out with the sound and vibration switches.
+#include <memory>
+
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -13,6 +15,17 @@ namespace game {
 class BusGroup : public platform::Component {
 public:
     static constexpr bool kAllowMultiple = false;
+
+    struct Constants {
+        static constexpr float kSoundOnDb = 0.f;
+        static constexpr float kSoundOffDb = -80.f;
+        static constexpr float kFoldSeconds = 0.4f;
+        static constexpr float kRebuildSeconds = 0.05f;
+    };
+    struct Names {
+        static constexpr const char* kVolume = "volume";
+        static constexpr const char* kRebuild = "RebuildScene";
+    };
 
     // The most recently created bus HUD (none once it is gone).
     static platform::Handle<BusGroup> instance;
@@ -25,9 +38,27 @@ public:
     platform::Handle<platform::GameObject> SliderUI;  // holds a text child with the level number
     platform::Handle<platform::GameObject> ReviveUI;
     platform::Handle<platform::Image> ImagprogressBar;
+    platform::Handle<platform::GameObject> ShakeUI;   // child 0: the mark while vibration is on
+    platform::Handle<platform::GameObject> SoundUI;   // child 0: the mark while sound is on
+    platform::Handle<platform::GameObject> NewSetting;
+    std::shared_ptr<platform::AudioMixer> AudioMixer;
+
+    bool settingsOpen = false;
 
     void OnCreate() override;
+    // The scene's references are set after creation: the buttons and the
+    // folded settings are set up here.
     void OnStart() override;
+    void OnDestroy() override;
+
+    void ClickSettingIcon();
+    void ToggleSettings();
+    void ToggleSound();
+    void ToggleVibration();
+    void OpenBusWindow();
+    void ClickReset();
+    void ClickRevive();
+    void OnReviveRewarded();
 
     void OpenOrCloseBus(bool open);
     void OpenOrCloseReset(bool open);
@@ -38,10 +69,12 @@ public:
     void OpenAllUI(bool open);
     // The revive banner's button: a rewarded ad, then the revive of the bus
     // that crashed when the button was pressed (never of its replacement).
-    void ReviveClicked();
 
 private:
     static void SetShown(const platform::Handle<platform::GameObject>& ui, bool shown);
+    static void ShowMark(const platform::Handle<platform::GameObject>& ui, bool shown);
+    void Bind(const platform::Handle<platform::GameObject>& target, void (BusGroup::*handler)());
+    void ApplySound(bool on);
 };
 
 }  // namespace game

@@ -18,4 +18,11 @@ void CameraCanival::SetParkView() {
     }
 }
 
+// ---- the unlock pads' hint ----
+
+void CameraCanival::SetTipView(const platform::Vector3& padPosition) {
+    transform().SetRotation(platform::Euler(Constants::kParkPitch, 0.f, 0.f));
+    transform().SetPosition(padPosition + targetInitOffset);
+}
+
 }  // namespace game

@@ -24,6 +24,10 @@ public:
 
     // Back to the character: looking down at it from the follow offset.
     void SetParkView();
+
+    // ---- the unlock pads' hint ----
+    // Over a newly offered pad, looking down at it from the follow offset.
+    void SetTipView(const platform::Vector3& padPosition);
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "park/Player.h"
 #include "park/SlotPath.h"
 #include "park/Tourist.h"
+#include "park/UnlockRegion.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -176,6 +177,7 @@ void Park::EndPark() {
     RefreshSounds();
     CancelInvoke(Names::kMoneyBoxCall);
     if (MoneyBox* box = moneyBox.get()) box->Cancel();
+    UnlockRegion::CancelAllTips();
     PlayInitMusic(false);
     if (AdsContr* ads = AdsContr::INSTANCE.get()) ads->ShowNormalInterstitial();
 }

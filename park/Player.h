@@ -3,6 +3,7 @@
 // it: the movement lock and the ticket check. Walking, the joystick and the
 // money stack are still to come.
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace game {
 
@@ -24,6 +25,19 @@ public:
     void FinishCheck();
     void ShowTip() {}
     void HideJoy() {}
+
+    // ---- money stack, as the unlock pads and the pop-ups reach it ----
+    int moneyShown = 0;  // the total the stack on the back shows
+    // The stack is brought to the profile's money.
+    void RefreshMoneyCount();
+    // Money left the character toward target: the stack shows the new total.
+    void GiveMoney(int total, const platform::Vector3& target);
+    // A pop-up is open: the character stands still and is not drawn.
+    bool hidden = false;
+    void Hide();
+    void Show();
+    // A reward's money burst round the character: the sum is credited.
+    void GetMoneyInstance(int amount);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "content/audio/AudioContent.h"
 #include "content/bus/BusParts.h"
+#include "content/park/EconomyObjects.h"
 #include "content/park/ParkAnimations.h"
 #include "foundation/GameConfig.h"
 #include "park/CrowdPath.h"
@@ -248,14 +249,16 @@ game::SlotQuene* AddQueue(platform::Transform& facility, int index, int q, bool 
         trigger->slotItem = doorObject->AddComponent<game::Door>();
     }
     queue->slot = trigger;
-    // The unlock pad behind the tail and the staff post beside the head: placeholders for now.
+    // The unlock pad behind the tail and the staff post beside the head.
     float padZ = FacilityLayout::kHeadZ + FacilityLayout::kPlaceStep * FacilityLayout::kPlaces + FacilityLayout::kPadBehind;
     platform::GameObject* pad = AddChild(root->transform(), "UnlockRegion", {0.f, 0.f, padZ});
     AddGroundSprite(pad->transform(), "Ring", Vector3(0.f), platform::SpriteShape::Ring, 1.8f, ParkColours::kAccent);
     queue->unlockRegion = pad->AddComponent<game::UnlockRegion>();
+    DressUnlockPad(*queue->unlockRegion.get(), root->transform());
     platform::GameObject* post = AddChild(root->transform(), "SlotStaff",
                                           {-FacilityLayout::kTriggerSide, 0.f, FacilityLayout::kHeadZ});
     queue->staff = post->AddComponent<game::SlotStaff>();
+    DressStaffPost(*queue->staff.get(), root->transform());
     return queue;
 }
 
@@ -364,6 +367,8 @@ void BuildPark() {
 
 void BuildParkObjects() {
     RegisterParkAnimations();
+    RegisterEconomyTemplates();
+    BuildEconomyPanels();
     auto* player = platform::GameObject::Create("Player");
     player->SetTag("Player");
     player->transform().SetPosition(ParkPlaces::kPark + ParkPlaces::kPlayer);

@@ -2,6 +2,7 @@
 
 #include "content/bus/JourneyObjects.h"
 #include "content/park/ParkObjects.h"
+#include "content/ui/EconomyHud.h"
 #include "content/ui/HudLabels.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/FoundationNames.h"
@@ -29,6 +30,7 @@ void BuildMainScene() {
     ui->AddComponent<platform::Canvas>();
     ui->AddComponent<game::MainScene>();
     BuildHudLabels(ui->transform());
+    BuildEconomyHud(ui->transform());
     bus::BuildJourneyObjects();
     park::BuildParkObjects();
 }

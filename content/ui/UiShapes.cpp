@@ -17,4 +17,16 @@ platform::GameObject* AddRoundedRect(platform::Transform& parent, const char* na
     return go;
 }
 
+platform::Text* AddWords(platform::Transform& parent, const char* name, const char* words, int size, uint32_t rgb) {
+    platform::GameObject* go = Child(parent, name);
+    go->AddComponent<platform::RectTransform>()->Stretch();
+    auto* text = go->AddComponent<platform::Text>();
+    text->text = words;
+    text->fontSize = size;
+    text->bold = true;
+    text->color = platform::Color::Hex(rgb);
+    text->raycastTarget = false;
+    return text;
+}
+
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 
@@ -11,5 +12,8 @@ namespace content {
 // pixels, that catches no pointer.
 platform::GameObject* AddRoundedRect(platform::Transform& parent, const char* name, platform::Vector2 at,
                                      platform::Vector2 size, uint32_t rgb, float radius, float alpha = 1.f);
+
+// Bold words filling their parent, that catch no pointer.
+platform::Text* AddWords(platform::Transform& parent, const char* name, const char* words, int size, uint32_t rgb);
 
 }  // namespace content

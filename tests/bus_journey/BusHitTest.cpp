@@ -200,7 +200,7 @@ TEST_F(BusHitTest, TheBannerGoesWithTheCrashedBusAndALateReviveLeavesTheReplacem
     EXPECT_EQ(CurrentBus(), fresh);
     EXPECT_EQ(Seated(), 1) << "a healthy bus keeps its passengers";
     hud->ReviveUI->SetActive(true);
-    hud->ReviveClicked();  // no crashed bus: the banner just goes
+    hud->ClickRevive();  // no crashed bus: the banner just goes
     EXPECT_FALSE(hud->ReviveUI->activeSelf());
 }
 
@@ -258,7 +258,7 @@ TEST_F(BusHitTest, MissingPiecesAreLoggedAndSkipped) {
 TEST_F(BusHitTest, TheReviveButtonRevivesOnlyTheBusThatCrashed) {
     Seat();
     Hit(*Obstacle(TrapType::IndestructibleTrap));
-    hud->ReviveClicked();  // no ads controller in this scene: nothing happens
+    hud->ClickRevive();  // no ads controller in this scene: nothing happens
     EXPECT_TRUE(Logged(platform::LogType::Warning, "no ads controller"));
     EXPECT_EQ(CurrentBus(), bus);
 }

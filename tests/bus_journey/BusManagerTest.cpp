@@ -375,6 +375,7 @@ TEST_F(BusManagerTest, ABuilderWithoutMusicIgnoresMusicCalls) {
 TEST_F(BusManagerTest, TheSwitchToTheParkEndsTheJourneyAndStartsThePark) {
     builder->CreatScene();
     player->enableMove = false;
+    playGroup->gameObject()->SetActive(false);
     builder->ToggleSceneToPark();
     Step();
     EXPECT_TRUE(engine->FindObjectsOfType<Bus>().empty());
@@ -383,7 +384,7 @@ TEST_F(BusManagerTest, TheSwitchToTheParkEndsTheJourneyAndStartsThePark) {
     EXPECT_TRUE(parkCamera->enabled());
     EXPECT_TRUE(player->enableMove);
     EXPECT_TRUE(NewProfile::Instance()->InPark());
-    EXPECT_TRUE(playGroup->transform().GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(playGroup->gameObject()->activeSelf());
     EXPECT_TRUE(parkMusic->isPlaying());
 }
 
