@@ -31,10 +31,7 @@ if ! grep -q "autoplay: level won" "$out/autoplay-a.log"; then
   tail -n 40 "$out/autoplay-a.log"
   exit 1
 fi
-# The analytics line with the wall clock's seconds differs whenever the two
-# runs straddle a second; everything else must match.
-clock_line='^\[ *[0-9.]+s\] [^:]*: [0-9]{9,}$'
-if ! diff -u <(grep -Ev "$clock_line" "$out/autoplay-a.log") <(grep -Ev "$clock_line" "$out/autoplay-b.log"); then
+if ! diff -u "$out/autoplay-a.log" "$out/autoplay-b.log"; then
   echo "autoplay twice: two runs with seed $seed differ"
   exit 1
 fi
