@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
 
@@ -197,6 +198,8 @@ std::optional<int> RunWindow(const Options& options) {
     std::unique_ptr<platform::ServiceStack> services =
         platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true, .adTouches = true});
     if (!services) return std::nullopt;
+    // The mouse is the finger on a desktop: drags work as on a touch screen.
+    if (platform::InputSystem* input = services->input()) input->simulateTouchesWithMouse = true;
     platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     if (!WireStorage(options)) return kExitStoreInUse;
     platform::Engine& engine = services->engine();
