@@ -13,6 +13,7 @@
 #include "app/Wiring.h"
 #include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
+#include "park/LoopAutoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -191,8 +192,10 @@ std::optional<int> RunWindow(const Options& options) {
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
     game::JourneyAutoplay autoplay;
+    game::LoopAutoplay loop(options.levels);
     // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
-    platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
+    platform::InputSource* finger = options.autoplay && options.levels > 0 ? static_cast<platform::InputSource*>(&loop)
+                                    : options.autoplay      ? static_cast<platform::InputSource*>(&autoplay)
                                     : script.actionCount() ? static_cast<platform::InputSource*>(&script)
                                                            : nullptr;
     std::unique_ptr<platform::ServiceStack> services =
