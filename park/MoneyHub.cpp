@@ -185,13 +185,16 @@ void MoneyHub::Collect() {
     }
     std::vector<platform::Handle<platform::GameObject>> taken;
     taken.swap(pileBills);
-    // Only bills still there are paid out; the whole amount spreads over them.
+    // Only bills still there fly to the character; the money is credited at once below.
     std::erase_if(taken, [](const platform::Handle<platform::GameObject>& b) { return !b.get(); });
     int total = GameMoneyManager::MoneyOfBills(billCount);
     int parts = static_cast<int>(taken.size());
     nextSlot = firstSlot;
     billCount = 0;
     ++collections_;
+    // Credited with the saved amount's reset, in one go: a restart while the
+    // bills are still flying to the character must not lose them.
+    if (NewProfile* profile = NewProfile::Instance(); profile && total > 0) profile->AddMoney(total);
     Save();
     if (NewSoundManager* sound = NewSoundManager::Instance()) sound->PlayAudioSFX(SoundNames::money_explode, 1.f);
     GameUserSettings* settings = GameUserSettings::Instance();
@@ -208,18 +211,17 @@ void MoneyHub::Collect() {
                                platform::Random::Range(-Constants::kTilt, Constants::kTilt),
                                platform::Random::Range(-Constants::kTilt, Constants::kTilt));
         platform::Vector3 to(x, bill->transform().localPosition().y + lift, z);
-        int value = BillShare(total, parts, i);
         platform::Handle<platform::GameObject> held(bill);
         platform::Tweens::NewSequence()
             .Append(platform::Tweens::LocalMove(bill->transform(), to, Constants::kBurst).SetEase(platform::Ease::OutCubic))
             .Join(platform::Tweens::LocalRotate(bill->transform(), tilt, Constants::kBurst).SetEase(platform::Ease::Linear))
             .AppendInterval(GameConfig::RandomSpeedFactor(i))
-            .AppendCallback([held, value] {
-                // The character is looked up when the bill gets there: it may be gone.
+            .AppendCallback([held] {
+                // The money is already credited; the character is looked up when the bill gets there.
                 if (Player* p = ParkLinks::Player()) {
-                    p->FlyToBody(held.get(), value);
-                } else if (NewProfile* profile = NewProfile::Instance()) {
-                    profile->AddMoney(value);
+                    p->FlyToBody(held.get(), 0);
+                } else if (platform::GameObject* b = held.get()) {
+                    b->SetActive(false);
                 }
             })
             .SetTarget(bill);
