@@ -30,7 +30,10 @@ if ! grep -q "autoplay: level won" "$out/autoplay-a.log"; then
   tail -n 40 "$out/autoplay-a.log"
   exit 1
 fi
-if ! diff -u "$out/autoplay-a.log" "$out/autoplay-b.log"; then
+# The analytics' wall-clock timestamp line is the one line that may differ
+# (two runs can straddle a second); it is left out of the comparison.
+wall_clock='当前时间戳: '
+if ! diff -u <(grep -v "$wall_clock" "$out/autoplay-a.log") <(grep -v "$wall_clock" "$out/autoplay-b.log"); then
   echo "autoplay twice: two runs with seed $seed differ"
   exit 1
 fi
