@@ -122,7 +122,10 @@ const char* Usage() {
            "               the arrival and the outcome; a headless run ends there (exit code 0\n"
            "               when won; --seconds defaults to 300)\n"
            "  --reckless   with --autoplay: never brake for an obstacle (hits, crashes, revive offers)\n"
-           "  --level N    play level N (1 or more) instead of the profile's own\n";
+           "  --level N    play level N (1 or more) instead of the profile's own\n"
+           "  --levels N   with --autoplay: N levels in a row, each with its park visit\n"
+           "               (the win panel, the gate, the piles, the exit); --seconds then\n"
+           "               defaults to 300 per level\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -165,6 +168,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!v) return std::nullopt;
             if (!ParseNumber(*v, o.seed)) {
                 if (error) *error = "--seed takes a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--levels") {
+            const std::string* v = value("--levels");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.levels) || o.levels < 1 || o.levels > OptionDefaults::kMaxLevels) {
+                if (error) *error = "--levels takes a whole number from 1 to 1000, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (a == "--data-dir") {
@@ -223,7 +233,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         }
     }
     if (!CheckHold(o, error) || !CheckAutoplay(o, error) || !CheckWindowOnly(o, error)) return std::nullopt;
-    if (o.autoplay && !secondsGiven) o.seconds = OptionDefaults::kAutoplaySeconds;
+    if (o.levels > 0 && !o.autoplay) {
+        if (error) *error = "--levels goes with --autoplay";
+        return std::nullopt;
+    }
+    if (o.autoplay && !secondsGiven) {
+        o.seconds = OptionDefaults::kAutoplaySeconds * static_cast<float>(o.levels > 0 ? o.levels : 1);
+    }
     if (o.screenshotAt && o.screenshotPath.empty()) o.screenshotPath = "screenshot.png";
     return o;
 }

@@ -11,6 +11,7 @@ namespace app {
 struct OptionDefaults {
     // Enough for the start-up and a slow level; the run ends with the level's outcome.
     static constexpr float kAutoplaySeconds = 300.f;
+    static constexpr int kMaxLevels = 1000;
     // The longest run and the latest time any option may name: a day of game time.
     static constexpr float kMaxSeconds = 86400.f;
     // From the log line to its screenshot: the next frames show what it says.
@@ -50,6 +51,8 @@ struct Options {
     bool reckless = false;
     // The profile plays this level instead of its stored one (0: stored).
     int level = 0;
+    // With the autoplay: this many levels in a row, each with its park visit; 0: the bus level only.
+    int levels = 0;
     // The simulated ads network: a script file (empty: test ads), and the
     // moments the application itself goes to the background and returns.
     std::string adsScript;

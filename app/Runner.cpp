@@ -5,6 +5,7 @@
 #include "app/Wiring.h"
 #include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
+#include "park/LoopAutoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -36,11 +37,15 @@ int RunHeadless(const Options& options) {
     if (!WireScriptedInput(options, input)) return 2;
     if (!WireStorage(options)) return kExitStoreInUse;
     game::JourneyAutoplay autoplay(options.reckless);
+    game::LoopAutoplay loop(options.levels);
+    const bool looping = options.autoplay && options.levels > 0;
+    auto autoplayDone = [&] { return looping ? loop.done() : autoplay.done(); };
     int code = 0;
     {
         // Scripted presses on buttons click them, as a finger would; so do the autoplay's.
-        platform::InputSource& finger = options.autoplay ? static_cast<platform::InputSource&>(autoplay)
-                                                         : static_cast<platform::InputSource&>(input);
+        platform::InputSource& finger = looping            ? static_cast<platform::InputSource&>(loop)
+                                        : options.autoplay ? static_cast<platform::InputSource&>(autoplay)
+                                                           : static_cast<platform::InputSource&>(input);
         auto services = platform::ServiceStack::Headless(
             {.finger = &finger, .buttonsClick = true, .adTouches = true, .logPlays = true});
         platform::Engine& engine = services->engine();
@@ -53,11 +58,16 @@ int RunHeadless(const Options& options) {
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
         bool levelSet = false;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&
-               !(options.autoplay && autoplay.done())) {
+               !(options.autoplay && autoplayDone())) {
             if (!levelSet) levelSet = ApplyLevel(options.level);
             engine.Frame(options.frameSeconds);
         }
-        if (options.autoplay) code = AutoplayExitCode(autoplay);
+        if (looping) {
+            if (!loop.done()) platform::Log::Warning("autoplay: the levels were not all played before the run's end");
+            code = loop.won() ? 0 : 1;
+        } else if (options.autoplay) {
+            code = AutoplayExitCode(autoplay);
+        }
         engine.NotifyQuit();
         platform::Log::Info("headless run ended");
     }

@@ -13,6 +13,7 @@
 #include "app/Wiring.h"
 #include "platform/ads/AdsInputFilter.h"
 #include "bus_journey/JourneyAutoplay.h"
+#include "park/LoopAutoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/ServiceStack.h"
 #include "platform/storage/Storage.h"
 
@@ -192,13 +194,17 @@ std::optional<int> RunWindow(const Options& options) {
     if (!WireScriptedInput(options, script)) return 2;
     const bool scripted = script.actionCount() > 0 || options.autoplay;
     game::JourneyAutoplay autoplay(options.reckless);
+    game::LoopAutoplay loop(options.levels);
     // The finger: the autoplay, a script, or (none given) the mouse and touch screen.
-    platform::InputSource* finger = options.autoplay        ? static_cast<platform::InputSource*>(&autoplay)
+    platform::InputSource* finger = options.autoplay && options.levels > 0 ? static_cast<platform::InputSource*>(&loop)
+                                    : options.autoplay      ? static_cast<platform::InputSource*>(&autoplay)
                                     : script.actionCount() ? static_cast<platform::InputSource*>(&script)
                                                            : nullptr;
     std::unique_ptr<platform::ServiceStack> services =
         platform::ServiceStack::Window(*window, {.finger = finger, .buttonsClick = true, .adTouches = true});
     if (!services) return std::nullopt;
+    // The mouse is the finger on a desktop: drags work as on a touch screen.
+    if (platform::InputSystem* input = services->input()) input->simulateTouchesWithMouse = true;
     platform::Application::SetTargetFrameRate(WindowRun::kDefaultFrameRate);
     if (!WireStorage(options)) return kExitStoreInUse;
     platform::Engine& engine = services->engine();

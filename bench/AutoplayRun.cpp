@@ -6,6 +6,7 @@
 
 #include "bus_journey/JourneyAutoplay.h"
 #include "bus_journey/JourneyState.h"
+#include "park/LoopAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
@@ -41,19 +42,16 @@ private:
     AutoplayResult& result_;
 };
 
-}  // namespace
-
-AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup) {
-    platform::Storage::Set(std::make_unique<platform::MemoryKeyValueStore>());
-    platform::Random::InitState(AutoplaySettings::kSeed);
-    game::JourneyState::isHalted = false;
-    game::JourneyAutoplay autoplay;
-    platform::UiInputFilter ui(autoplay);
+// One run from the start-up scene with finger as the only input; true when done() said so in time.
+template <class Finger>
+bool Play(Finger& finger, float maxSeconds, const std::function<void(platform::PhysicsSystem&)>& setup,
+          AutoplayResult& result, const std::function<bool()>& won) {
+    platform::UiInputFilter ui(finger);
     platform::InputSystem input(ui);
     platform::RecordingAudioOutput sound;
     platform::AudioSystem audio(sound);
     platform::NullRenderer renderer;
-    AutoplayResult result;
+    bool ok = false;
     {
         platform::Engine engine;
         platform::PhysicsSystem physics;
@@ -64,13 +62,38 @@ AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>&
             engine.AddSystem(s);
         }
         platform::SceneManager::LoadScene(0);
-        bool ended = engine.RunUntil([&] { return autoplay.done(); }, AutoplaySettings::kMaxSeconds, AutoplaySettings::kFrame);
-        if (ended && autoplay.outcome() == game::JourneyAutoplay::Outcome::Won) {
-            result.simulatedSeconds = engine.clock.unscaledTime;
-        }
+        bool ended = engine.RunUntil([&] { return finger.done(); }, maxSeconds, AutoplaySettings::kFrame);
+        ok = ended && won();
+        if (ok) result.simulatedSeconds = engine.clock.unscaledTime;
         engine.RemoveSystem(&timed);
         physics.Record(nullptr);
     }
+    return ok;
+}
+
+void FreshStart() {
+    platform::Storage::Set(std::make_unique<platform::MemoryKeyValueStore>());
+    platform::Random::InitState(AutoplaySettings::kSeed);
+    game::JourneyState::isHalted = false;
+}
+
+}  // namespace
+
+AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup) {
+    FreshStart();
+    game::JourneyAutoplay autoplay;
+    AutoplayResult result;
+    Play(autoplay, AutoplaySettings::kMaxSeconds, setup, result,
+         [&] { return autoplay.outcome() == game::JourneyAutoplay::Outcome::Won; });
+    platform::Storage::Set(nullptr);
+    return result;
+}
+
+AutoplayResult PlayLevels(int levels) {
+    FreshStart();
+    game::LoopAutoplay loop(levels);
+    AutoplayResult result;
+    Play(loop, AutoplaySettings::kMaxSeconds * static_cast<float>(levels), {}, result, [&] { return loop.won(); });
     platform::Storage::Set(nullptr);
     return result;
 }

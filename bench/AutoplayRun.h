@@ -16,5 +16,7 @@ struct AutoplayResult {
 };
 
 AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup = {});
+// levels bus levels in a row, each with its park visit; simulatedSeconds 0 unless all were played.
+AutoplayResult PlayLevels(int levels);
 
 }  // namespace bench

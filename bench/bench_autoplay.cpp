@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+
 #include "bench/AutoplayRun.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
@@ -16,6 +18,7 @@ namespace {
 
 struct AutoplaySettings {
     static constexpr double kKiBPerMiB = 1024.0;
+    static constexpr int kLevels = 3;
 };
 
 double PeakMiB() {
@@ -45,5 +48,33 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
     platform::Log::SetSinkEnabled(true);
 }
 BENCHMARK(BM_AutoplayLevelOne)->Unit(benchmark::kMillisecond);
+
+// Three levels with their park visits; the ratio against level one alone, in
+// the same run, shows what the park adds per simulated second.
+void BM_AutoplayThreeLevelsWithParks(benchmark::State& state) {
+    platform::Log::SetSinkEnabled(false);
+    platform::Resources::Clear();
+    content::RegisterAll();
+    double simulated = 0.0, perPlay = 0.0;
+    double baseSimulated = 0.0;
+    auto baseStart = std::chrono::steady_clock::now();
+    baseSimulated = bench::PlayLevelOne().simulatedSeconds;
+    double baseWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - baseStart).count();
+    for (auto _ : state) {
+        perPlay = bench::PlayLevels(AutoplaySettings::kLevels).simulatedSeconds;
+        if (perPlay <= 0.0) {
+            state.SkipWithError("the autoplay did not play the three levels");
+            break;
+        }
+        simulated += perPlay;
+    }
+    state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["baseline_level_one_sim_per_wall"] = baseWall > 0.0 ? baseSimulated / baseWall : 0.0;
+    state.counters["sim_s_per_play"] = perPlay;
+    state.counters["peak_rss_MiB"] = PeakMiB();
+    platform::Resources::Clear();
+    platform::Log::SetSinkEnabled(true);
+}
+BENCHMARK(BM_AutoplayThreeLevelsWithParks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

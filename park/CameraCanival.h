@@ -1,9 +1,12 @@
 #pragma once
-// The park camera on the main camera, beside the bus camera, as far as the
-// bus journey reaches it: the switch to the park view. Following, the pad
-// and balloon views and the flights between them are still to come.
+// The park camera on the main camera, beside the bus camera. It follows the
+// player character at a fixed offset with a fixed downward pitch; a pad hint
+// and the balloon mini-game interrupt the following, and a flight back to the
+// character ends them, giving the character its movement back.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace game {
 
@@ -13,21 +16,37 @@ public:
 
     struct Constants {
         static constexpr float kParkPitch = 45.f;
-        static constexpr float kOffsetUp = 12.f;    // with the pitch, the character sits mid-screen
-        static constexpr float kOffsetBack = 12.f;
+        static constexpr float kBackFlight = 1.f;    // back to the character, and to a pad
+        static constexpr float kBalloonMove = 0.5f;
+        static constexpr float kTipDistance = 15.f;  // above and behind the pad
     };
 
-    // Scene setting: camera position minus the character's while following.
-    platform::Vector3 targetInitOffset{0.f, Constants::kOffsetUp, -Constants::kOffsetBack};
+    // Scene settings: camera minus character position while following, and
+    // the view's heading (the park's scene decides which way is "into it").
+    platform::Vector3 targetInitOffset{0.f, 12.f, -12.f};
+    float viewYaw = 0.f;
+
+    // Owned by the code.
+    platform::Vector3 followOffset{0.f};
+    platform::Vector3 desiredPosition{0.f};
+    bool isFollowing = false;
+    platform::Handle<platform::GameObject> followTarget;
+    platform::Vector3 savedPosition{0.f};
 
     void OnCreate() override;
+    void OnLateFrame() override;
 
-    // Back to the character: looking down at it from the follow offset.
+    // Follows the character from the next late step; the rotation stays.
+    void SetParkViewInstance();
+    // Flies back to the character; movement comes back when it arrives.
     void SetParkView();
+    void SetTipView(const platform::Vector3& p);
+    void SetBalloonState(platform::Transform& point);
+    void SaveLastPos();
+    void ReadLastPos();
 
-    // ---- the unlock pads' hint ----
-    // Over a newly offered pad, looking down at it from the follow offset.
-    void SetTipView(const platform::Vector3& padPosition);
+private:
+    void OnParkViewReached();
 };
 
 }  // namespace game

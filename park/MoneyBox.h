@@ -1,5 +1,7 @@
 #pragma once
-// The bonus cash box the park shows from time to time; its pop-up comes later.
+// The bonus cash box the park shows from time to time. It stays for a minute;
+// when the player character touches it, the money box pop-up offers its money
+// for a rewarded ad.
 #include "platform/core/Component.h"
 
 namespace game {
@@ -7,14 +9,31 @@ namespace game {
 class MoneyBox : public platform::Component {
 public:
     static constexpr bool kAllowMultiple = false;
+    struct Constants {
+        static constexpr int kValueMin = 70, kValueEnd = 150, kValueStep = 100;
+        static constexpr int kLifetime = 60;  // ticks of one second
+        static constexpr float kTick = 1.f;
+    };
+    struct Names {
+        static constexpr const char* kTick = "MoneyBoxTick";
+    };
+
+    int timeLeft = 0;
+    int value = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(platform::Collider* other) override;
+
+    void MoneyBoxTick();
+    void HideItem();
+    // The pop-up closed without the ad: the countdown goes on.
+    void Continue();
     // The park visit ended: the box goes away.
     void Cancel();
 
-    // ---- the money pop-up's answers ----
-    // Claimed: the box goes and the next one is scheduled.
-    void HideItem();
-    // Walked away from: the box stays for the player to come back.
-    void Continue() {}
+private:
+    void StartTick();
 };
 
 }  // namespace game

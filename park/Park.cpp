@@ -118,7 +118,7 @@ void Park::StartInPark() {
         if (auto* busCamera = main->gameObject()->GetComponent<Camera_Bus>()) busCamera->SetEnabled(false);
         if (auto* parkCamera = main->gameObject()->GetComponent<CameraCanival>()) {
             parkCamera->SetEnabled(true);
-            parkCamera->SetParkView();
+            parkCamera->SetParkViewInstance();
         }
     }
     if (BusGroup* hud = ParkLinks::Hud()) hud->OpenOrCloseSlider(false);

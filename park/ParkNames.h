@@ -9,6 +9,21 @@ struct ParkNames {
     // A hired staff member's tag: the other checker a queue head knows.
     static constexpr const char* kStaffTag = "Conductor";
     static constexpr const char* kVipFolder = "Prefabs/People/";
+    // The first-run marker over a pile or a pad.
+    static constexpr const char* kTipTemplate = "Prefabs/Misc/tip";
+    // The ring material of pads; its float is the visible arc in degrees.
+    static constexpr const char* kFillMaterial = "Entities/Material/_fill";
+    static constexpr const char* kArcProperty = "_Arc2";
+    // Animator parameters of the player character.
+    static constexpr const char* kSpeed = "speed";
+    static constexpr const char* kCut = "cut";
+};
+
+// The payload of OnSlotUnlock and OnStaffHire: (facility, order or queue).
+struct SlotKey {
+    int facility = 0;
+    int order = 0;
+    bool operator==(const SlotKey&) const = default;
 };
 
 }  // namespace game

@@ -96,6 +96,8 @@ void UnlockRegion::CancelAllTips() {
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return;
     for (UnlockRegion* pad : engine->FindObjectsOfType<UnlockRegion>(true)) pad->CancelTip();
+    // A flight toward a pad still under way would move the bus level's camera.
+    if (CameraCanival* camera = ParkLinks::ParkCamera()) platform::Tweens::Kill(camera->transform());
 }
 
 void UnlockRegion::OnSlotUnlocked(GameEventType, platform::Component*, const std::any& payload) {

@@ -8,6 +8,7 @@
 #include "content/bus/BusParts.h"
 #include "content/park/EconomyObjects.h"
 #include "content/park/ParkAnimations.h"
+#include "content/park/PlayerObjects.h"
 #include "foundation/GameConfig.h"
 #include "park/CrowdPath.h"
 #include "park/Door.h"
@@ -152,9 +153,10 @@ game::MoneyHub* AddMoneyHub(platform::Transform& parent, const char* name, const
     AddBox(*go, FacilityLayout::kMoneyHubSize, FacilityLayout::kMoneyHubSize * 0.5f, true);
     AddGroundSprite(go->transform(), "Spot", FacilityLayout::kMoneyHubSize * 0.5f, platform::SpriteShape::Square,
                     FacilityLayout::kMoneyHubSize.x, ParkColours::kBill);
-    AddChild(go->transform(), "tipNode", {1.f, 2.5f, 1.f});
+    platform::GameObject* tipNode = AddChild(go->transform(), "tipNode", {1.f, 2.5f, 1.f});
     auto* hub = go->AddComponent<game::MoneyHub>();
     hub->hubIdx = hubIdx;
+    hub->tipNode = tipNode;
     return hub;
 }
 
@@ -273,6 +275,7 @@ void BuildFacility(platform::Transform& parent, int index, const Vector3& at, fl
     facility->ExitNode = AddChild(go->transform(), "ExitNode", FacilityLayout::kExit);
     facility->MoneyHub = AddMoneyHub(go->transform(), "MoneyHub", FacilityLayout::kMoneyHub, index);
     if (!gate && index != 3) AddSeats(*facility, *body);
+    AddIndoorVolume(go->transform(), index);
     for (int q = 0; q < game::GameConfig::kSlotsPerFacility; ++q) {
         facility->slotQuenes.emplace_back(AddQueue(go->transform(), index, q, gate));
     }
@@ -360,6 +363,7 @@ void BuildPark() {
     }
     BuildVip(*park, t);
     BuildMoneyBox(*park, t);
+    BuildPlayerPlaces(*park, t);
     BuildFacilities(t);
 }
 
@@ -369,10 +373,7 @@ void BuildParkObjects() {
     RegisterParkAnimations();
     RegisterEconomyTemplates();
     BuildEconomyPanels();
-    auto* player = platform::GameObject::Create("Player");
-    player->SetTag("Player");
-    player->transform().SetPosition(ParkPlaces::kPark + ParkPlaces::kPlayer);
-    player->AddComponent<game::Player>();
+    BuildPlayer(ParkPlaces::kPark + ParkPlaces::kPlayer);
     BuildPark();
 }
 

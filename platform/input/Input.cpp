@@ -18,6 +18,7 @@ InputSystem* Input::system() { return gSystem; }
 bool Input::GetMouseButton(int button) { return gSystem && gSystem->GetMouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return gSystem && gSystem->GetMouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return gSystem && gSystem->GetMouseButtonUp(button); }
+bool Input::PointerHeld() { return gSystem && gSystem->PointerHeld(); }
 Vector2 Input::mousePosition() { return gSystem ? gSystem->mousePosition() : Vector2(0.f); }
 int Input::touchCount() { return gSystem ? gSystem->touchCount() : 0; }
 Touch Input::GetTouch(int index) {

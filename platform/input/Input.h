@@ -17,6 +17,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // The primary pointer is down now (mouse button 0 or the first finger).
+    static bool PointerHeld();
     // Screen pixels, origin bottom left.
     static Vector2 mousePosition();
     static int touchCount();

@@ -46,6 +46,39 @@ void InputSystem::BeginFrame() {
     UpdateKeys();
     UpdateTouches();
     if (simulateMouseWithTouches) UpdatePrimaryFromTouches();
+    if (simulateTouchesWithMouse) AddMouseTouch();
+}
+
+// Finger 0 from the mouse, only while no real finger is down (a real touch
+// already drives the mouse; both ways at once would feed back).
+void InputSystem::AddMouseTouch() {
+    if (!tracked_.empty()) {
+        mouseTouch_ = mouseTouchEndPending_ = false;
+        return;
+    }
+    const ButtonState& b = buttons_[0];
+    Touch t;
+    t.fingerId = 0;
+    t.position = mousePosition_;
+    if (mouseTouchEndPending_) {
+        t.phase = TouchPhase::Ended;
+        mouseTouch_ = mouseTouchEndPending_ = false;
+    } else if (!mouseTouch_ && b.down) {
+        t.phase = TouchPhase::Began;
+        mouseTouch_ = true;
+        mouseTouchEndPending_ = !b.held;  // a click inside one poll ends next frame
+    } else if (mouseTouch_ && b.held) {
+        t.deltaPosition = mousePosition_ - mouseTouchLast_;
+        t.phase = t.deltaPosition == Vector2(0.f) ? TouchPhase::Stationary : TouchPhase::Moved;
+    } else if (mouseTouch_) {
+        t.deltaPosition = mousePosition_ - mouseTouchLast_;
+        t.phase = TouchPhase::Ended;
+        mouseTouch_ = false;
+    } else {
+        return;
+    }
+    mouseTouchLast_ = mousePosition_;
+    touches_.push_back(t);
 }
 
 // Edges come from the events (a click inside one poll) and from the held

@@ -28,11 +28,16 @@ public:
     // finger down is the primary pointer). On by default; a backend whose
     // platform already turns touches into mouse events may switch it off.
     bool simulateMouseWithTouches = true;
+    // The mouse's main button acts as finger 0 while no finger is down, so
+    // drag-based play works with a mouse. Off by default; the window turns it on.
+    bool simulateTouchesWithMouse = false;
 
     // Polls the source and computes this frame's snapshot.
     void BeginFrame() override;
 
     bool GetMouseButton(int button) const;
+    // The primary pointer (mouse button 0 or the first finger) is down now.
+    bool PointerHeld() const { return buttons_[0].held; }
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return mousePosition_; }
@@ -64,6 +69,7 @@ private:
     void AddNewTouches();
     void AddShortTouches();
     void UpdatePrimaryFromTouches();
+    void AddMouseTouch();
     const RawEvent* LastEndEvent(int fingerId) const;  // the last TouchUp or TouchCancel
     TrackedTouch* Tracked(int fingerId);
 
@@ -76,6 +82,9 @@ private:
     std::vector<TrackedTouch> tracked_;  // in the order the fingers went down
     std::vector<Touch> touches_;         // this frame's snapshot
     std::optional<int> primaryFinger_;
+    bool mouseTouch_ = false;         // the mouse stands in for finger 0
+    bool mouseTouchEndPending_ = false;
+    Vector2 mouseTouchLast_{0.f};
 };
 
 }  // namespace platform

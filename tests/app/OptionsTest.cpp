@@ -30,12 +30,23 @@ TEST(OptionsTest, ValuesThatCannotBeHonouredAreRefusedWithAReason) {
         {{"--release-at", "3"}, "--release-at needs --hold-from"},
         {{"--local-time", "-5"}, "--local-time takes whole seconds"},
         {{"--local-time", "soon"}, "--local-time takes whole seconds"},
+        {{"--headless", "--autoplay", "--levels", "0"}, "from 1 to 1000"},
+        {{"--headless", "--autoplay", "--levels", "two"}, "--levels takes a whole number"},
+        {{"--headless", "--levels", "3"}, "--levels goes with --autoplay"},
     };
     for (const Refused& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseOptions(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.inError), std::string::npos) << "'" << error << "' lacks '" << c.inError << "'";
     }
+}
+
+TEST(OptionsTest, LevelsMakeTheAutoplayLoopAndLengthenItsDefaultTime) {
+    std::string error;
+    auto o = ParseOptions({"--headless", "--autoplay", "--levels", "3"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->levels, 3);
+    EXPECT_FLOAT_EQ(o->seconds, 3.f * OptionDefaults::kAutoplaySeconds);
 }
 
 TEST(OptionsTest, BoundedTimesAndWindowFlagsAreTaken) {

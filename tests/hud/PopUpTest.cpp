@@ -69,6 +69,7 @@ TEST_F(PopUpTest, TheVipPopUpReadsTheMultiplierAndPopsToItsSmallerSize) {
 
 TEST_F(PopUpTest, TheCharacterIsHiddenForExactlyAsLongAsAPopUpIsOpen) {
     platform::GameObject* body = player->transform().GetChild(0)->gameObject();
+    player->playerbody = body;
     money->gameObject()->SetActive(true);  // activation alone, as an authored scene might
     money->gameObject()->SetActive(false);
     EXPECT_TRUE(player->enableMove);

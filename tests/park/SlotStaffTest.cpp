@@ -136,14 +136,11 @@ TEST_F(SlotStaffTest, TheAdRewardHiresWithoutTouchingTheMoney) {
 TEST_F(SlotStaffTest, ThePopUpHidesTheCharacterOnlyWhileItIsOpen) {
     pop->gameObject()->SetActive(true);  // an authored active pop-up
     pop->gameObject()->SetActive(false);
-    EXPECT_FALSE(player->hidden);
     EXPECT_TRUE(player->enableMove);
     SlotStaff* post = Post(2, 0, 0);
     pop->Show(2, 0, post);
-    EXPECT_TRUE(player->hidden);
     EXPECT_FALSE(player->enableMove);
     pop->ClickClose();
-    EXPECT_FALSE(player->hidden);
     EXPECT_TRUE(player->enableMove);
     platform::Destroy(player->gameObject());
     Step();

@@ -42,7 +42,7 @@ TEST_F(UnlockRegionTest, StandingOnAPadPaysWhatTheCharacterCarriesAndOpensTheQue
         EXPECT_EQ(Profile().Money(), c.moneyAfter);
         EXPECT_EQ(pad->remaining, c.remainingAfter);
         EXPECT_EQ(Profile().GetFacilityRemain(4, 0), c.remainingAfter);
-        EXPECT_EQ(player->moneyShown, c.moneyAfter);
+        EXPECT_EQ(player->carriedBills, c.moneyAfter / GameConfig::moneyPerBill) << "the stack shows the money left";
         EXPECT_EQ(pad->gameObject()->activeSelf(), !c.unlocked);
         if (c.unlocked) {
             ASSERT_EQ(posted->pairs.size(), 1u);
@@ -155,8 +155,9 @@ TEST_F(UnlockRegionTest, TheHintShowsThePadHoldsTheCharacterAndGivesItBackAfterT
     EventManager::Instance()->PostNotifications(GameEventType::OnSlotUnlock, nullptr, std::make_pair(-1, 0));
     ASSERT_TRUE(pad->hinting());
     EXPECT_FALSE(player->enableMove);
-    EXPECT_NEAR(camera->transform().position().x, pad->transform().position().x, 1e-4f);
-    RunFor(1.9f);
+    RunFor(1.05f);  // the camera's flight to the pad
+    EXPECT_NEAR(camera->transform().position().x, pad->transform().position().x, 1e-3f);
+    RunFor(0.85f);
     EXPECT_FALSE(player->enableMove);
     RunFor(0.2f);
     EXPECT_TRUE(player->enableMove);

@@ -31,12 +31,7 @@ if ! grep -q "autoplay: level won" "$out/autoplay-a.log"; then
   tail -n 40 "$out/autoplay-a.log"
   exit 1
 fi
-# The start-up prints the wall clock's seconds; only that value may differ
-# (two slow runs, under the sanitizers, can straddle a second).
-for side in a b; do
-  sed -E 's/(当前时间戳: )[0-9]+/\1<now>/' "$out/autoplay-$side.log" >"$out/autoplay-$side.cmp"
-done
-if ! diff -u "$out/autoplay-a.cmp" "$out/autoplay-b.cmp"; then
+if ! diff -u "$out/autoplay-a.log" "$out/autoplay-b.log"; then
   echo "autoplay twice: two runs with seed $seed differ"
   exit 1
 fi

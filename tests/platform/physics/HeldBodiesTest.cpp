@@ -126,7 +126,9 @@ TEST(HeldBodies, ABodyComesBackForEachReasonItIsNeeded) {
         w.Step();
         int expected = std::string(c.what) == "a dynamic body joined to it" ? 2 : 1;
         EXPECT_GE(w.physics.worldObjectCount(), expected);
-        if (expected == 2) EXPECT_EQ(w.physics.jointCount(), 1);
+        if (expected == 2) {
+            EXPECT_EQ(w.physics.jointCount(), 1);
+        }
     }
 }
 
