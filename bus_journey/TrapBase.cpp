@@ -90,6 +90,16 @@ void TrapBase::SetAnimatorFloat(platform::GameObject& member, std::string_view n
     if (auto* animator = member.GetComponentInChildren<platform::Animator>()) animator->SetFloat(name, value);
 }
 
+void TrapBase::WalkAllMembers(float speed, float turnRate, float animation) {
+    if (!isStartUp) return;  // walkers cross on while the journey is halted
+    platform::Vector3 goal = EndLocal();
+    for (auto& [key, state] : memberHit) {
+        platform::GameObject* member = state.member.get();
+        if (state.hit || !member) continue;
+        WalkMember(member->transform(), goal, speed, turnRate, animation);
+    }
+}
+
 bool TrapBase::WalkMember(platform::Transform& member, const platform::Vector3& goal, float speed, float turnRate,
                           float animation) {
     if (MoveTargetlocalPos(&member, goal, speed)) {

@@ -61,6 +61,8 @@ protected:
     // member once it has arrived. True while it still walks.
     bool WalkMember(platform::Transform& member, const platform::Vector3& goal, float speed, float turnRate,
                     float animation);
+    // Once started, every member not yet hit walks one step toward the end.
+    void WalkAllMembers(float speed, float turnRate, float animation);
     static void TurnToward(platform::Transform& member, const platform::Vector3& goal, float rate);
     static void SetAnimatorFloat(platform::GameObject& member, std::string_view name, float value);
     platform::Vector3 EndLocal() const;
