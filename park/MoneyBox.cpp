@@ -1,6 +1,7 @@
 #include "park/MoneyBox.h"
 
 #include "foundation/GAMEManager.h"
+#include "foundation/RegistryLinks.h"
 #include "park/Park.h"
 #include "park/ParkLinks.h"
 #include "park/Player.h"
@@ -35,8 +36,13 @@ void MoneyBox::MoneyBoxTick() {
 void MoneyBox::OnTriggerEnter(platform::Collider* other) {
     if (!other || !other->gameObject()->GetComponent<Player>()) return;
     CancelInvoke(Names::kTick);
-    // The pop-up that offers the money opens here once the panels exist.
+    MainScene* ui = RegistryLinks::PanelRoot();
+    if (!ui) {
+        platform::Log::Warning("MoneyBox: no panel root to open the money pop-up");
+        return;
+    }
     platform::Log::Info("money box: offers " + std::to_string(value));
+    ui->ShowMoneyPop(this, value);
 }
 
 void MoneyBox::HideItem() {

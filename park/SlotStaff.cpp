@@ -7,7 +7,6 @@
 #include "foundation/MainScene.h"
 #include "foundation/NewEffectManager.h"
 #include "foundation/NewProfile.h"
-#include "hud/StaffBuyPop.h"
 #include "park/ParkNames.h"
 #include "park/SlotPayload.h"
 #include "park/SlotTrigger.h"
@@ -96,12 +95,11 @@ void SlotStaff::OnTriggerEnter(platform::Collider* other) {
     if (staffState != Constants::kOffered) return;
     GAMEManager* registry = GAMEManager::Instance();
     MainScene* ui = registry ? registry->UI() : nullptr;
-    StaffBuyPop* pop = ui ? ui->staffBuyPop.get() : nullptr;
-    if (!pop) {
-        platform::Log::Warning("SlotStaff: no staff pop-up to open");
+    if (!ui) {
+        platform::Log::Warning("SlotStaff: no panel root to open the staff pop-up");
         return;
     }
-    pop->Show(facilityIdx, queueIdx, this);
+    ui->ShowStaffPop(facilityIdx, queueIdx, this);
 }
 
 void SlotStaff::OnDestroy() {

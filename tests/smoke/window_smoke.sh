@@ -17,6 +17,8 @@ set -euo pipefail
 game=$1
 check=$2
 out=$3
+# shellcheck source=smoke_lib.sh
+source "$(dirname "$0")/smoke_lib.sh"
 
 # Real time: generous for slow machines and sanitizer builds; the run fails
 # if a milestone never comes.
@@ -34,17 +36,9 @@ args=(--data-dir "$data" --autoplay --quit-at "$quit_at"
   --screenshot-on "loading page hidden" "$out/level.png"
   --screenshot-on "the bus is in" "$out/stop.png"
   --screenshot-on "arrived with" "$out/arrival.png")
-# A silent device, so the sound path runs even without a sound card.
-export SDL_AUDIODRIVER=dummy
-if command -v xvfb-run >/dev/null 2>&1; then
-  echo "window smoke: Xvfb"
-  status=0
-  xvfb-run -a -s "-screen 0 1080x1920x24" "$game" "${args[@]}" >"$out/window.log" 2>&1 || status=$?
-else
-  echo "window smoke: no xvfb-run; SDL's offscreen driver"
-  status=0
-  SDL_VIDEODRIVER=offscreen "$game" "${args[@]}" >"$out/window.log" 2>&1 || status=$?
-fi
+if command -v xvfb-run >/dev/null 2>&1; then echo "window smoke: Xvfb"; else echo "window smoke: no xvfb-run; SDL's offscreen driver"; fi
+status=0
+run_window "$out/window.log" "${args[@]}" || status=$?
 if [ "$status" -ne 0 ] || ! grep -q "window run ended" "$out/window.log"; then
   echo "window smoke: the window run failed (exit $status); its log:"
   tail -n 40 "$out/window.log"
@@ -93,11 +87,7 @@ wide_args=(--data-dir "$wide_data" --window-size 800x960 --quit-at 14
   --screenshot-on "loading page hidden" "$out/window-wide.png")
 rm -f "$out/window-wide.png"
 status=0
-if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1080x1920x24" "$game" "${wide_args[@]}" >"$out/window-wide.log" 2>&1 || status=$?
-else
-  SDL_VIDEODRIVER=offscreen "$game" "${wide_args[@]}" >"$out/window-wide.log" 2>&1 || status=$?
-fi
+run_window "$out/window-wide.log" "${wide_args[@]}" || status=$?
 rm -rf "$wide_data"
 if [ "$status" -ne 0 ] || [ ! -s "$out/window-wide.png" ]; then
   echo "window smoke: the wide window run failed (exit $status); its log:"
@@ -117,11 +107,7 @@ reckless_run() {  # LEVEL QUIT_AT LOG_TEXT PICTURE
   rm -f "$out/$4"
   local run=(--data-dir "$d" --autoplay --reckless --level "$1" --quit-at "$2" --screenshot-on "$3" "$out/$4")
   local status=0
-  if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1080x1920x24" "$game" "${run[@]}" >"$out/$4.log" 2>&1 || status=$?
-  else
-    SDL_VIDEODRIVER=offscreen "$game" "${run[@]}" >"$out/$4.log" 2>&1 || status=$?
-  fi
+  run_window "$out/$4.log" "${run[@]}" || status=$?
   rm -rf "$d"
   if [ "$status" -ne 0 ] || [ ! -s "$out/$4" ]; then
     echo "window smoke: the reckless run of level $1 failed (exit $status); its log:"
