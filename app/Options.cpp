@@ -101,7 +101,7 @@ const char* Usage() {
            "            [--screenshot-on TEXT FILE]...\n"
            "            [--window-size WxH]\n"
            "            [--ads-script FILE] [--background-at S] [--foreground-at S]\n"
-           "            [--local-time EPOCH_SECONDS]\n"
+           "            [--local-time EPOCH_SECONDS] [--cheats] [--debug-type N]\n"
            "  --headless   run without a window, as fast as the CPU allows\n"
            "  --seconds N  game seconds the headless run covers (default 10)\n"
            "  --seed S     seed of the random source (default 1)\n"
@@ -125,7 +125,12 @@ const char* Usage() {
            "  --level N    play level N (1 or more) instead of the profile's own\n"
            "  --levels N   with --autoplay: N levels in a row, each with its park visit\n"
            "               (the win panel, the gate, the piles, the exit); --seconds then\n"
-           "               defaults to 300 per level\n";
+           "               defaults to 300 per level\n"
+           "  --cheats     the developer page shows its frame rate and cheat buttons\n"
+           "               (+5000, next and previous level, restart); P saves a picture\n"
+           "               of the camera in DATA_DIR/Screenshots/\n"
+           "  --debug-type N  a logged error: 0 nothing (default), 1 shows its text on the\n"
+           "               developer page, 2 restarts the game\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
@@ -144,6 +149,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--cheats") {
+            o.cheats = true;
+        } else if (a == "--debug-type") {
+            const std::string* v = value("--debug-type");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, o.debugType) || o.debugType < 0 || o.debugType > OptionDefaults::kMaxDebugType) {
+                if (error) *error = "--debug-type takes 0, 1 or 2, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--reckless") {

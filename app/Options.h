@@ -18,6 +18,7 @@ struct OptionDefaults {
     static constexpr float kEventShotDelaySeconds = 0.25f;
     static constexpr int kMinWindowSide = 64;    // pixels
     static constexpr int kMaxWindowSide = 8192;
+    static constexpr int kMaxDebugType = 2;
 };
 
 inline constexpr const char* kNoScreenAdvice = "on a machine without a screen, run it under xvfb-run (see README)";
@@ -61,6 +62,10 @@ struct Options {
     // The device's local clock, in seconds since the epoch; none: the real one.
     // A fixed clock makes two runs' logs the same line for line.
     std::optional<int64_t> localTime;
+    // The scene "Main" ships with the developer page's cheats and error
+    // handling off; a developer's run switches them on.
+    bool cheats = false;
+    int debugType = 0;  // 0 off, 1 show a logged error, 2 restart on an error
     bool help = false;
 };
 

@@ -54,7 +54,7 @@ int RunHeadless(const Options& options) {
         if (!ads.ok()) return 2;
         platform::Log::Info("headless run: " + SecondsText(options.seconds) + " s, seed " +
                             std::to_string(options.seed));
-        StartGame(*services);
+        StartGame(*services, options);
         double end = engine.clock.unscaledTime + options.seconds - 1e-6;
         bool levelSet = false;
         while (engine.clock.unscaledTime < end && !platform::Application::quitRequested() &&

@@ -213,7 +213,7 @@ std::optional<int> RunWindow(const Options& options) {
     auto ads = std::make_unique<AdsWiring>(options, engine, AdsRun::kCloseAfter);
     if (!ads->ok()) return 2;
     RunTimetable timetable(options);
-    StartGame(*services);
+    StartGame(*services, options);
     platform::Log::Info("window run: " + window->videoDriver());
     FrameLoop(engine, *window, *services->windowInput(), scripted, renderer, timetable, options.level);
     timetable.AtEnd(renderer);

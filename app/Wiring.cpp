@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "content/Content.h"
+#include "content/scenes/MainSceneContent.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdsSystem.h"
 #include "platform/ads/MobileAds.h"
@@ -88,7 +89,12 @@ bool WireScriptedInput(const Options& options, platform::ScriptedInput& input) {
     return true;
 }
 
-void StartGame(platform::ServiceStack& services) {
+void StartGame(platform::ServiceStack& services, const Options& options) {
+    content::SetDebugSettings({.cheatEnable = options.cheats, .debugType = options.debugType});
+    if (options.cheats || options.debugType != 0) {
+        platform::Log::Info("debug page: cheats " + std::string(options.cheats ? "on" : "off") + ", debug type " +
+                            std::to_string(options.debugType));
+    }
     content::RegisterAll();
     if (platform::AudioSystem* audio = services.audio()) {
         audio->SetMixer(platform::Resources::Load<platform::AudioMixer>(content::AudioPaths::kMixer));

@@ -52,8 +52,9 @@ private:
     bool cameBack_ = false;
 };
 
-// Registers the content, sets the mixer and loads the first scene.
-void StartGame(platform::ServiceStack& services);
+// Registers the content with the options' debug settings, sets the mixer
+// and loads the first scene.
+void StartGame(platform::ServiceStack& services, const Options& options);
 
 // Puts the profile on that level once it exists (before the first level is
 // built); true once done or when no level was asked for (0).

@@ -89,6 +89,7 @@ void GAMEManager::RunStartCheck() {
 
 void GAMEManager::Clear() {
     player_.Reset();
+    playerMoney_ = nullptr;
     RunStartCheck();
     cameraPark_.Reset();
     RunStartCheck();
@@ -107,6 +108,12 @@ void GAMEManager::Clear() {
 bool GAMEManager::PlayParkInitMusic(bool inPark) const {
     if (!park_.get() || !parkMusic_) return false;
     parkMusic_(inPark);
+    return true;
+}
+
+bool GAMEManager::AddPlayerMoney(int money) const {
+    if (!player_.get() || !playerMoney_) return false;
+    playerMoney_(money);
     return true;
 }
 

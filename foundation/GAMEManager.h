@@ -57,6 +57,7 @@ public:
     template <class P>
     void Player(P* player) {
         player_.Set(player);
+        playerMoney_ = BindCall(player, &P::AddMoney);
         RunStartCheck();
     }
     game::CameraCanival* CameraPark() const { return cameraPark_.get(); }
@@ -75,7 +76,7 @@ public:
     template <class P>
     void Park(P* park) {
         park_.Set(park);
-        BindParkMusic(park);
+        parkMusic_ = BindCall(park, &P::PlayInitMusic);
         RunStartCheck();
     }
     game::BusManager* BusManager() const { return busManager_.get(); }
@@ -98,6 +99,8 @@ public:
 
     // The registered park's PlayInitMusic; false, and nothing called, without a park.
     bool PlayParkInitMusic(bool inPark) const;
+    // The registered player character's AddMoney; false, and nothing called, without one.
+    bool AddPlayerMoney(int money) const;
 
     // The log notification: errors and exceptions go to the debug page as DebugType says.
     void HandleLog(const std::string& text, const std::string& stackTrace, platform::LogType type);
@@ -109,16 +112,14 @@ private:
     void CreateDebugPage();
     void CreateVipTexture();
 
-    // Bound where the park registers, the one place that knows its type.
-    template <class P>
-    void BindParkMusic(P* park) {
-        if (!park) {
-            parkMusic_ = nullptr;
-            return;
-        }
-        platform::Handle<platform::Component> alive(park);
-        parkMusic_ = [alive, park](bool inPark) {
-            if (alive.get()) park->PlayInitMusic(inPark);
+    // A call on a registered component, bound where its type is complete (the
+    // one place that knows it); it does nothing once the component is gone.
+    template <class T, class Arg>
+    static std::function<void(Arg)> BindCall(T* target, void (T::*call)(Arg)) {
+        if (!target) return nullptr;
+        platform::Handle<platform::Component> alive(target);
+        return [alive, target, call](Arg value) {
+            if (alive.get()) (target->*call)(value);
         };
     }
 
@@ -130,6 +131,7 @@ private:
     ComponentLink<game::ObjectPoolManager> objectPoolManager_;
     int facilityCount_ = 0;
     std::function<void(bool)> parkMusic_;
+    std::function<void(int)> playerMoney_;
     int logHook_ = 0;
 };
 

@@ -7,15 +7,18 @@
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/JourneyLinks.h"
+#include "bus_journey/JourneyState.h"
 #include "foundation/GameUserSettings.h"
 #include "foundation/NewProfile.h"
+#include "foundation/RegistryLinks.h"
+#include "hud/SwithplayBusGroup.h"
 #include "hud/WinUIGroup.h"
 #include "park/Park.h"
 #include "park/ParkLinks.h"
+#include "hud/HudButtons.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -29,12 +32,12 @@ void BusGroup::OnCreate() {
 }
 
 void BusGroup::OnStart() {
-    Bind(SettingIconUI, &BusGroup::ClickSettingIcon);
-    Bind(ShakeUI, &BusGroup::ToggleVibration);
-    Bind(SoundUI, &BusGroup::ToggleSound);
-    Bind(BusUI, &BusGroup::OpenBusWindow);
-    Bind(ResetUI, &BusGroup::ClickReset);
-    Bind(ReviveUI, &BusGroup::ClickRevive);
+    BindClick(SettingIconUI, this, &BusGroup::ClickSettingIcon);
+    BindClick(ShakeUI, this, &BusGroup::ToggleVibration);
+    BindClick(SoundUI, this, &BusGroup::ToggleSound);
+    BindClick(BusUI, this, &BusGroup::OpenBusWindow);
+    BindClick(ResetUI, this, &BusGroup::ClickReset);
+    BindClick(ReviveUI, this, &BusGroup::ClickRevive);
     SetShown(ReviveUI, false);
     SetShown(ResetUI, false);
     NewProfile* profile = NewProfile::Instance();
@@ -124,7 +127,15 @@ void BusGroup::ToggleVibration() {
 }
 
 // The bus is halted only for a window that clears the flag again on closing.
-void BusGroup::OpenBusWindow() { platform::Log::Info("BusGroup: no bus picker window to open"); }
+void BusGroup::OpenBusWindow() {
+    SwithplayBusGroup* window = RegistryLinks::Panel(&MainScene::swithplayBusGroup);
+    if (!window) {
+        platform::Log::Warning("BusGroup: no bus selection window to open");
+        return;
+    }
+    JourneyState::isHalted = true;
+    window->OpenOrCloseWindow(true);
+}
 
 void BusGroup::ClickReset() {
     SetShown(ResetUI, false);
@@ -184,15 +195,5 @@ void BusGroup::ShowMark(const platform::Handle<platform::GameObject>& ui, bool s
     if (go && go->transform().childCount() > 0) go->transform().GetChild(0)->gameObject()->SetActive(shown);
 }
 
-void BusGroup::Bind(const platform::Handle<platform::GameObject>& target, void (BusGroup::*handler)()) {
-    platform::GameObject* go = target.get();
-    if (!go) return;
-    auto* button = go->GetComponent<platform::Button>();
-    if (!button) button = go->AddComponent<platform::Button>();
-    platform::Handle<BusGroup> self(this);
-    button->onClick.AddListener([self, handler] {
-        if (BusGroup* hud = self.get()) (hud->*handler)();
-    });
-}
 
 }  // namespace game

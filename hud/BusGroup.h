@@ -73,7 +73,6 @@ public:
 private:
     static void SetShown(const platform::Handle<platform::GameObject>& ui, bool shown);
     static void ShowMark(const platform::Handle<platform::GameObject>& ui, bool shown);
-    void Bind(const platform::Handle<platform::GameObject>& target, void (BusGroup::*handler)());
     void ApplySound(bool on);
 };
 

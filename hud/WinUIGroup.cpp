@@ -11,6 +11,7 @@
 #include "foundation/NewProfile.h"
 #include "foundation/NewSoundManager.h"
 #include "hud/BusGroup.h"
+#include "hud/HudButtons.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -44,26 +45,16 @@ void ToPark() {
 }  // namespace
 
 void WinUIGroup::OnCreate() {
-    Bind(winNextBtn, &WinUIGroup::CloseWinToPark);
-    Bind(UnlockBusNextbtn, &WinUIGroup::CloseWinToPark);
-    if (platform::GameObject* noThanks = ChildOf(getBusPanelUI, 1)) Bind(noThanks, &WinUIGroup::CloseWinToPark);
-    if (platform::GameObject* getBus = ChildOf(getBusPanelUI, 0)) Bind(getBus, &WinUIGroup::ClickGetUnlockBus);
-    Bind(tryAgainbtn, &WinUIGroup::ClickTryAgain);
+    BindClick(winNextBtn, this, &WinUIGroup::CloseWinToPark);
+    BindClick(UnlockBusNextbtn, this, &WinUIGroup::CloseWinToPark);
+    if (platform::GameObject* noThanks = ChildOf(getBusPanelUI, 1)) BindClick(noThanks, this, &WinUIGroup::CloseWinToPark);
+    if (platform::GameObject* getBus = ChildOf(getBusPanelUI, 0)) BindClick(getBus, this, &WinUIGroup::ClickGetUnlockBus);
+    BindClick(tryAgainbtn, this, &WinUIGroup::ClickTryAgain);
     SetShown(winUI, false);
     SetShown(failUI, false);
     SetShown(unlockBusUI, false);
 }
 
-void WinUIGroup::Bind(const platform::Handle<platform::GameObject>& target, void (WinUIGroup::*handler)()) {
-    platform::GameObject* go = target.get();
-    if (!go) return;
-    auto* button = go->GetComponent<platform::Button>();
-    if (!button) button = go->AddComponent<platform::Button>();
-    platform::Handle<WinUIGroup> self(this);
-    button->onClick.AddListener([self, handler] {
-        if (WinUIGroup* panels = self.get()) (panels->*handler)();
-    });
-}
 
 void WinUIGroup::SetShown(const platform::Handle<platform::GameObject>& panel, bool shown) {
     if (platform::GameObject* go = panel.get()) go->SetActive(shown);

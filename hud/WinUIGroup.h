@@ -51,7 +51,6 @@ public:
 
 private:
     static void SetShown(const platform::Handle<platform::GameObject>& panel, bool shown);
-    void Bind(const platform::Handle<platform::GameObject>& target, void (WinUIGroup::*handler)());
     void OpenUnlockPanel(float progress);
     platform::Image* PictureImage(int child) const;
     platform::Routine FillUnlockProgress(platform::Handle<platform::Image> image, float target);

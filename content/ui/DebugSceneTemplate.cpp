@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
-#include "foundation/DebugPage.h"
 #include "content/Tree.h"
+#include "content/ui/UiShapes.h"
+#include "foundation/DebugPage.h"
 #include "foundation/FoundationNames.h"
+#include "foundation/ScreenshotCapture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,13 +31,57 @@ struct DebugSceneLayout {
     static constexpr float kDimAlpha = 0.6f;
     static constexpr uint32_t kPop = 0xFFFFFF;
     static constexpr uint32_t kLog = 0xC53030;
+    static constexpr float kButtonHeight = 82.f;
+    static constexpr float kButtonStep = 106.f;  // top edge to top edge
+    static constexpr int kButtonFontSize = 34;
+    static constexpr uint32_t kOnDark = 0xFFFFFF;
+    static constexpr uint32_t kCash = 0x3DBE5A;
+    static constexpr uint32_t kLevel = 0xFFB52E;
+    static constexpr uint32_t kRestart = 0xF25A5A;
 };
 
-platform::GameObject* AddCheatGroup(platform::GameObject& root) {
+struct CheatButton {
+    const char* name;
+    const char* words;
+    uint32_t colour;
+    void (game::DebugPage::*click)();
+};
+
+void AddCheatButton(platform::Transform& group, game::DebugPage& page, const CheatButton& b, int row) {
+    using L = DebugSceneLayout;
+    platform::GameObject* go = Child(group, b.name);
+    go->AddComponent<platform::RectTransform>()->Place(
+        {0.5f, 1.f}, {0.f, -L::kButtonStep * static_cast<float>(row)},
+        {L::kCheatWidth, L::kButtonHeight});
+    auto* look = go->AddComponent<platform::Image>();
+    look->color = platform::Color::Hex(b.colour);
+    look->cornerRadius = L::kButtonHeight * 0.5f;
+    look->shadow = true;
+    auto* button = go->AddComponent<platform::Button>();
+    button->targetGraphic = look;
+    AddWords(go->transform(), "label", b.words, L::kButtonFontSize, L::kOnDark);
+    platform::Handle<game::DebugPage> handle(&page);
+    auto click = b.click;
+    button->onClick.AddListener([handle, click] {
+        if (game::DebugPage* p = handle.get()) (p->*click)();
+    });
+}
+
+// The cheats, and the screenshot key with them: a build with the cheats off has neither.
+platform::GameObject* AddCheatGroup(platform::GameObject& root, game::DebugPage& page) {
     using L = DebugSceneLayout;
     platform::GameObject* cheats = Child(root, "cheatGroup");
     cheats->AddComponent<platform::RectTransform>()->Place(
         {1.f, 0.5f}, {-L::kCheatMargin, 0.f}, {L::kCheatWidth, L::kCheatHeight});
+    const CheatButton buttons[] = {
+        {"cashBtn", "+5000", L::kCash, &game::DebugPage::ClickCash},
+        {"nextBtn", "Next level", L::kLevel, &game::DebugPage::ClickNext},
+        {"previewBtn", "Previous level", L::kLevel, &game::DebugPage::ClickPreview},
+        {"restartBtn", "Restart", L::kRestart, &game::DebugPage::RestartGame},
+    };
+    int row = 0;
+    for (const CheatButton& b : buttons) AddCheatButton(cheats->transform(), page, b, row++);
+    cheats->AddComponent<game::ScreenshotCapture>();
     return cheats;
 }
 
@@ -63,7 +110,7 @@ void AddInfoGroup(platform::GameObject& root, game::DebugPage& page) {
 void BuildDebugScene(platform::GameObject& root) {
     root.AddComponent<platform::Canvas>()->sortOrder = DebugSceneLayout::kSortOrder;
     auto* page = root.AddComponent<game::DebugPage>();
-    page->cheatGroup = AddCheatGroup(root);
+    page->cheatGroup = AddCheatGroup(root, *page);
     AddInfoGroup(root, *page);
 }
 

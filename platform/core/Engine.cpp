@@ -119,8 +119,9 @@ void Engine::Frame(float frameSeconds) {
     tweens_->Update(scaled, frameSeconds);
     CallAll(lateFrameList_, [](Component* c) { c->OnLateFrame(); });
     for (auto* s : systems_) s->LateFrame();
-    for (auto* s : systems_) s->Render();
+    // The immediate-mode labels of this frame exist before the renderer draws them.
     CallAll(guiList_, [](Component* c) { c->OnGUI(); });
+    for (auto* s : systems_) s->Render();
     FlushDestroyed();
     ProcessSceneLoads();
     for (auto* s : systems_) s->EndFrame();

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -155,6 +156,21 @@ void AppendPicture(const RawImage& raw, const Placement& p, const Color& tint, s
 }
 
 }  // namespace
+
+void AppendGuiLabels(std::vector<UiDrawCommand>& out) {
+    for (const GUILabel& label : GUI::Labels()) {
+        if (label.text.empty() || label.style.textColor.a <= 0.f) continue;
+        UiDrawCommand c;
+        c.kind = UiDrawKind::Text;
+        c.rect = label.rect;
+        c.color = label.style.textColor;
+        c.text = label.text;
+        c.fontPixels = static_cast<float>(label.style.fontSize);
+        c.alignment = label.style.alignment;
+        c.bold = label.style.bold;
+        out.push_back(std::move(c));
+    }
+}
 
 Vector2 AlignmentFraction(TextAlignment a) {
     const int i = static_cast<int>(a);  // rows upper, middle, lower; columns left, centre, right

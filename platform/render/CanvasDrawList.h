@@ -54,6 +54,10 @@ std::vector<UiDrawCommand> BuildCanvasDrawList(const Vector2& screenSize);
 // The same into a list kept from frame to frame (cleared first).
 void BuildCanvasDrawList(const Vector2& screenSize, std::vector<UiDrawCommand>& out);
 
+// The immediate-mode labels of this frame's GUI pass (platform/ui/GUI.h),
+// appended as text commands in screen pixels.
+void AppendGuiLabels(std::vector<UiDrawCommand>& out);
+
 // Where a block of text sits for an alignment, as fractions of the free
 // space: x 0 left, 0.5 centre, 1 right; y 0 bottom, 0.5 middle, 1 top.
 Vector2 AlignmentFraction(TextAlignment alignment);

@@ -237,12 +237,17 @@ bool GlFrameTarget::Begin(int w, int h) {
     return true;
 }
 
-void GlFrameTarget::Finish() {
+void GlFrameTarget::Resolve() {
     if (drawFbo_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameFbo_);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    drawn_ = true;
+}
+
+void GlFrameTarget::Finish() {
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -71,6 +71,8 @@ public:
     bool Begin(int width, int height);
     // Resolves the drawing and copies it to the window's framebuffer.
     void Finish();
+    // Resolves the drawing for Read only.
+    void Resolve();
     bool Read(PixelImage& out) const;
     int samples() const { return samples_; }
 

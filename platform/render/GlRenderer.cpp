@@ -23,11 +23,7 @@ GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::Render() {
-    if (!ok_) return;
-    const Vector2 size = window_.drawableSize();
-    drew_ = target_->Begin(static_cast<int>(size.x), static_cast<int>(size.y));
-    if (!drew_) return;
+void GlRenderer::DrawSceneAt(const Vector2& size) {
     BuildSceneDrawList(size.x / size.y, scene_);
     const SceneDrawList& scene = scene_;
     const Color sky = scene.clearColor;
@@ -37,7 +33,16 @@ void GlRenderer::Render() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     DrawScene(*device_, scene);
+}
+
+void GlRenderer::Render() {
+    if (!ok_) return;
+    const Vector2 size = window_.drawableSize();
+    drew_ = target_->Begin(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!drew_) return;
+    DrawSceneAt(size);
     BuildCanvasDrawList(size, canvas_);
+    AppendGuiLabels(canvas_);
     AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
     DrawCanvas(*device_, canvas_, size);
     target_->Finish();
@@ -51,5 +56,17 @@ void GlRenderer::EndFrame() {
 }
 
 bool GlRenderer::ReadLastFrame(PixelImage& out) const { return ok_ && target_->Read(out); }
+
+// A target of its own, never shown in the window: the next Render draws the
+// window's frame afresh.
+bool GlRenderer::RenderCameraImage(int width, int height, PixelImage& out) {
+    if (!ok_) return false;
+    if (!captureTarget_) captureTarget_ = std::make_unique<GlFrameTarget>();
+    if (!captureTarget_->Begin(width, height)) return false;
+    DrawSceneAt(Vector2(static_cast<float>(width), static_cast<float>(height)));
+    captureTarget_->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return captureTarget_->Read(out);
+}
 
 }  // namespace platform

@@ -29,11 +29,16 @@ public:
     void Render() override;
     void EndFrame() override;
     bool ReadLastFrame(PixelImage& out) const override;
+    bool RenderCameraImage(int width, int height, PixelImage& out) override;
 
 private:
+    // Clears to the camera's colour and draws the scene into the bound target.
+    void DrawSceneAt(const Vector2& size);
+
     SdlWindow& window_;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<GlFrameTarget> target_;
+    std::unique_ptr<GlFrameTarget> captureTarget_;  // made on the first camera capture
     // Rebuilt every frame into the same storage.
     SceneDrawList scene_;
     std::vector<UiDrawCommand> canvas_;

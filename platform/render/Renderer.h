@@ -25,6 +25,10 @@ public:
     int framesRendered() const { return frames_; }
     // The last frame drawn; false (and out untouched) when there is none.
     virtual bool ReadLastFrame(PixelImage& out) const = 0;
+    // The main camera's view alone (no canvas, no immediate-mode labels, no
+    // ads), drawn once now at that size; false (out untouched) where this
+    // renderer makes no pictures.
+    virtual bool RenderCameraImage(int /*width*/, int /*height*/, PixelImage& /*out*/) { return false; }
 
 protected:
     void CountFrame() { ++frames_; }

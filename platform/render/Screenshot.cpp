@@ -48,4 +48,14 @@ bool Screenshot::CaptureLastFrame(const std::string& path, const Renderer* rende
     return WritePng(image, path);
 }
 
+bool Screenshot::CaptureCamera(const std::string& path, int width, int height, Renderer* renderer) {
+    if (!renderer) renderer = Renderer::Current();
+    PixelImage image;
+    if (width <= 0 || height <= 0 || !renderer || !renderer->RenderCameraImage(width, height, image)) {
+        Log::Warning("Screenshot: no camera picture to capture (headless run?)");
+        return false;
+    }
+    return WritePng(image, path);
+}
+
 }  // namespace platform

@@ -15,6 +15,10 @@ public:
     static bool WritePng(const PixelImage& image, const std::string& path);
     // The last frame of the renderer (the current one when null) to a PNG.
     static bool CaptureLastFrame(const std::string& path, const Renderer* renderer = nullptr);
+    // The main camera's view alone at that size to a PNG; logs a warning and
+    // returns false where the renderer (the current one when null) makes no
+    // pictures, as in headless runs.
+    static bool CaptureCamera(const std::string& path, int width, int height, Renderer* renderer = nullptr);
 };
 
 }  // namespace platform

@@ -33,12 +33,30 @@ TEST(OptionsTest, ValuesThatCannotBeHonouredAreRefusedWithAReason) {
         {{"--headless", "--autoplay", "--levels", "0"}, "from 1 to 1000"},
         {{"--headless", "--autoplay", "--levels", "two"}, "--levels takes a whole number"},
         {{"--headless", "--levels", "3"}, "--levels goes with --autoplay"},
+        {{"--debug-type", "3"}, "--debug-type takes 0, 1 or 2"},
+        {{"--debug-type", "-1"}, "--debug-type takes 0, 1 or 2"},
+        {{"--debug-type", "on"}, "--debug-type takes 0, 1 or 2"},
+        {{"--debug-type"}, "needs a value"},
     };
     for (const Refused& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseOptions(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.inError), std::string::npos) << "'" << error << "' lacks '" << c.inError << "'";
     }
+}
+
+TEST(OptionsTest, TheDeveloperPageIsOffUnlessAsked) {
+    std::string error;
+    auto plain = ParseOptions({"--headless"}, &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->cheats);
+    EXPECT_EQ(plain->debugType, 0);
+    auto asked = ParseOptions({"--headless", "--cheats", "--debug-type", "2"}, &error);
+    ASSERT_TRUE(asked) << error;
+    EXPECT_TRUE(asked->cheats);
+    EXPECT_EQ(asked->debugType, 2);
+    EXPECT_NE(std::string(Usage()).find("--cheats"), std::string::npos);
+    EXPECT_NE(std::string(Usage()).find("--debug-type N"), std::string::npos);
 }
 
 TEST(OptionsTest, LevelsMakeTheAutoplayLoopAndLengthenItsDefaultTime) {

@@ -7,7 +7,11 @@
 
 namespace game {
 
-class Player : public platform::Component {};
+class Player : public platform::Component {
+public:
+    std::vector<int> added;  // every AddMoney argument
+    void AddMoney(int money) { added.push_back(money); }
+};
 class CameraCanival : public platform::Component {};
 class BusManager : public platform::Component {};
 

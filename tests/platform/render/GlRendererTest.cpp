@@ -9,12 +9,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -222,6 +224,44 @@ TEST_F(GlRenderTest, TextIsRasterisedInsideItsRect) {
     EXPECT_GT(dark, 100);
     // Above the plate nothing of the text shows.
     ExpectRgb(PixelAt(image, kWidth / 2, kHeight - 5), ToRgb(Color::Hex(0x9FD8F5)), 0);
+}
+
+TEST_F(GlRenderTest, TheCameraImageShowsTheSceneWithoutTheCanvasAndSizesItself) {
+    AddCamera();
+    GameObject::Create("cube")->AddComponent<MeshRenderer>(PrimitiveType::Cube, Vector3(2.f), Color::Hex(0xF25A5A));
+    Canvas* canvas = AddCanvas();
+    OnCanvas<Image>(canvas, {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f})->color = Color::Hex(0x3DBE5A);
+    PixelImage camera;
+    ASSERT_TRUE(renderer->RenderCameraImage(54, 96, camera));
+    ASSERT_EQ(camera.width, 54);
+    ASSERT_EQ(camera.height, 96);
+    EXPECT_GT(PixelAt(camera, 27, 48).r, 120);  // the cube
+    ExpectRgb(PixelAt(camera, 1, 1), ToRgb(Color::Hex(0x9FD8F5)), 0);  // sky, not the panel
+    // The window's own frame still has its canvas.
+    const PixelImage frame = Draw();
+    ExpectRgb(PixelAt(frame, 1, 1), ToRgb(Color::Hex(0x3DBE5A)), 1);
+}
+
+TEST_F(GlRenderTest, ImmediateModeLabelsAreDrawnOverTheCanvas) {
+    Canvas* canvas = AddCanvas();
+    OnCanvas<Image>(canvas, {0.5f, 0.5f}, {0.f, 0.f}, {1080.f, 1920.f})->color = Color::Hex(0xFFFFFF);
+    GUIStyle style;
+    style.fontSize = 60;
+    style.textColor = Color{1.f, 0.f, 0.f, 1.f};
+    style.bold = true;
+    Screen::SetSize(kWidth, kHeight);  // as the window run sets it from the window
+    GUI::Label({0.f, 0.f, static_cast<float>(kWidth), 80.f}, "8888", style);  // the top of the screen
+    Screen::SetSize(540, 960);
+    const PixelImage image = Draw();
+    int red = 0;
+    for (int y = kHeight - 80; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb p = PixelAt(image, x, y);
+            red += (p.r > 200 && p.g < 100) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 50);
+    ExpectRgb(PixelAt(image, kWidth / 2, 10), ToRgb(Color::Hex(0xFFFFFF)), 0);
 }
 
 }  // namespace

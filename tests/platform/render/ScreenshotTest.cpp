@@ -61,8 +61,11 @@ TEST(ScreenshotTest, TheNullRendererHasNoFrameToCapture) {
     EXPECT_EQ(Renderer::Current(), &renderer);
     LogCapture log;
     EXPECT_FALSE(Screenshot::CaptureLastFrame(dir.File("shot.png")));
-    EXPECT_EQ(log.Warnings().size(), 1u);
+    EXPECT_FALSE(Screenshot::CaptureCamera(dir.File("camera.png"), 540, 960));
+    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(log.Errors().empty());
     EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("camera.png")));
 }
 
 }  // namespace
