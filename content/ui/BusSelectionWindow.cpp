@@ -45,7 +45,7 @@ struct BusWindowLook {
     static constexpr float kMarkRise = 90.f;  // bottom edge above the plate's
     // The bus drawn over its model's colour; dark and see-through, so a locked
     // model's black picture stays one silhouette.
-    static constexpr uint32_t kBusDetail = 0x1E2430;
+    static constexpr uint32_t kBusDetail = 0x000000;
     static constexpr float kWindowAlpha = 0.35f;
     static constexpr float kWheelAlpha = 0.85f;
     static constexpr const char* kTitle = "Choose your bus";
@@ -104,7 +104,7 @@ platform::Image* Picture(platform::Transform& plate) {
     platform::GameObject* go = Node(plate, "showBusImg", {0.5f, 0.5f}, {0.f, L::kPictureRise}, Vector2(L::kPictureSize));
     platform::Image* image = Paint(*go, L::kPlate, L::kCorner, false);
     AddRoundedRect(go->transform(), "windows", {0.f, 70.f}, {340.f, 110.f}, L::kBusDetail, 18.f, L::kWindowAlpha);
-    AddRoundedRect(go->transform(), "door", {120.f, -40.f}, {70.f, 150.f}, L::kBusDetail, 10.f, L::kWindowAlpha);
+    AddRoundedRect(go->transform(), "door", {120.f, -60.f}, {70.f, 130.f}, L::kBusDetail, 10.f, L::kWindowAlpha);
     for (float x : {-120.f, 120.f}) {
         AddRoundedRect(go->transform(), x < 0.f ? "wheelLeft" : "wheelRight", {x, -200.f}, Vector2(110.f),
                        L::kBusDetail, 55.f, L::kWheelAlpha);

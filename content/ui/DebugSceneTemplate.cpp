@@ -21,9 +21,11 @@ namespace {
 struct DebugSceneLayout {
     static constexpr const char* kPath = game::FoundationNames::kDebugPage;
     static constexpr int kSortOrder = 200;  // above the loading page
-    static constexpr float kCheatWidth = 300.f;
-    static constexpr float kCheatHeight = 400.f;
-    static constexpr float kCheatMargin = 40.f;
+    // One row of cheats across the top, under the money and passenger labels,
+    // where neither half of the game nor the bus window puts anything.
+    static constexpr float kCheatWidth = 1000.f;
+    static constexpr float kCheatHeight = 76.f;
+    static constexpr float kCheatTop = -160.f;
     static constexpr float kPopInset = 60.f;
     static constexpr float kTextInset = 30.f;
     static constexpr int kLogFontSize = 28;
@@ -31,9 +33,9 @@ struct DebugSceneLayout {
     static constexpr float kDimAlpha = 0.6f;
     static constexpr uint32_t kPop = 0xFFFFFF;
     static constexpr uint32_t kLog = 0xC53030;
-    static constexpr float kButtonHeight = 82.f;
-    static constexpr float kButtonStep = 106.f;  // top edge to top edge
-    static constexpr int kButtonFontSize = 34;
+    static constexpr float kButtonWidth = 235.f;
+    static constexpr float kButtonStep = 255.f;  // left edge to left edge
+    static constexpr int kButtonFontSize = 30;
     static constexpr uint32_t kOnDark = 0xFFFFFF;
     static constexpr uint32_t kCash = 0x3DBE5A;
     static constexpr uint32_t kLevel = 0xFFB52E;
@@ -51,11 +53,10 @@ void AddCheatButton(platform::Transform& group, game::DebugPage& page, const Che
     using L = DebugSceneLayout;
     platform::GameObject* go = Child(group, b.name);
     go->AddComponent<platform::RectTransform>()->Place(
-        {0.5f, 1.f}, {0.f, -L::kButtonStep * static_cast<float>(row)},
-        {L::kCheatWidth, L::kButtonHeight});
+        {0.f, 0.5f}, {L::kButtonStep * static_cast<float>(row), 0.f}, {L::kButtonWidth, L::kCheatHeight});
     auto* look = go->AddComponent<platform::Image>();
     look->color = platform::Color::Hex(b.colour);
-    look->cornerRadius = L::kButtonHeight * 0.5f;
+    look->cornerRadius = L::kCheatHeight * 0.5f;
     look->shadow = true;
     auto* button = go->AddComponent<platform::Button>();
     button->targetGraphic = look;
@@ -72,11 +73,11 @@ platform::GameObject* AddCheatGroup(platform::GameObject& root, game::DebugPage&
     using L = DebugSceneLayout;
     platform::GameObject* cheats = Child(root, "cheatGroup");
     cheats->AddComponent<platform::RectTransform>()->Place(
-        {1.f, 0.5f}, {-L::kCheatMargin, 0.f}, {L::kCheatWidth, L::kCheatHeight});
+        {0.5f, 1.f}, {0.f, L::kCheatTop}, {L::kCheatWidth, L::kCheatHeight});
     const CheatButton buttons[] = {
         {"cashBtn", "+5000", L::kCash, &game::DebugPage::ClickCash},
         {"nextBtn", "Next level", L::kLevel, &game::DebugPage::ClickNext},
-        {"previewBtn", "Previous level", L::kLevel, &game::DebugPage::ClickPreview},
+        {"previewBtn", "Prev level", L::kLevel, &game::DebugPage::ClickPreview},
         {"restartBtn", "Restart", L::kRestart, &game::DebugPage::RestartGame},
     };
     int row = 0;

@@ -42,8 +42,8 @@ void GlRenderer::Render() {
     if (!drew_) return;
     DrawSceneAt(size);
     BuildCanvasDrawList(size, canvas_);
-    AppendGuiLabels(canvas_);
     AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
+    AppendGuiLabels(canvas_);  // developer labels over everything, the banner included
     DrawCanvas(*device_, canvas_, size);
     target_->Finish();
     CountFrame();

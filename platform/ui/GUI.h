@@ -1,8 +1,8 @@
 #pragma once
 // Immediate-mode labels. A component calls GUI::Label from its OnGUI in every
 // frame it wants the label drawn; the renderer draws the frame's labels over
-// the canvases and beneath the ads (the phone's own views). Headless runs keep
-// them too, so a test reads what a frame drew.
+// everything else, the canvases and the ads included (they are the
+// developer's). Headless runs keep them too, so a test reads what a frame drew.
 //
 // Rects are given as immediate-mode code writes them: screen pixels with the
 // origin at the top left. The kept labels are in our screen's pixels, origin

@@ -11,6 +11,9 @@
 //           the pixels of that colour in the region span a box whose width
 //           to height differs by at most MAX_CHANGE (a share) from the same
 //           box in OTHER_IMAGE: the canvas kept its proportions
+//           no-colour NAME RRGGBB X0 Y0 X1 Y1 MAX_SHARE
+//           at most MAX_SHARE of the region's pixels are near the colour:
+//           something is not drawn there
 //           varied MIN_COLOURS
 //           the picture has at least that many clearly different colours
 #include <stb_image.h>
@@ -75,12 +78,12 @@ Region ToRegion(const Picture& pic, char** args) {
             std::min(pic.height, px(args[3]))};
 }
 
-// args: NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE
-bool CheckColour(const Picture& pic, char** args) {
+// args: NAME RRGGBB X0 Y0 X1 Y1 SHARE: at least (with most: at most) that share of the region.
+bool CheckColour(const Picture& pic, char** args, bool most = false) {
     const std::string name = args[0];
     const unsigned rgb = static_cast<unsigned>(std::stoul(args[1], nullptr, 16));
     const Region r = ToRegion(pic, args + 2);
-    const float minShare = std::stof(args[6]);
+    const float wanted = std::stof(args[6]);
     long hits = 0, total = 0;
     for (int y = r.y0; y < r.y1; ++y) {
         for (int x = r.x0; x < r.x1; ++x) {
@@ -89,9 +92,9 @@ bool CheckColour(const Picture& pic, char** args) {
         }
     }
     const float share = total ? static_cast<float>(hits) / static_cast<float>(total) : 0.f;
-    const bool ok = total > 0 && share >= minShare;
-    std::printf("%s %-14s #%06X in (%s,%s)-(%s,%s): %.0f%% (want >= %.0f%%)\n", ok ? "ok  " : "FAIL", name.c_str(), rgb,
-                args[2], args[3], args[4], args[5], share * 100.f, minShare * 100.f);
+    const bool ok = total > 0 && (most ? share <= wanted : share >= wanted);
+    std::printf("%s %-14s #%06X in (%s,%s)-(%s,%s): %.0f%% (want %s %.0f%%)\n", ok ? "ok  " : "FAIL", name.c_str(),
+                rgb, args[2], args[3], args[4], args[5], share * 100.f, most ? "<=" : ">=", wanted * 100.f);
     return ok;
 }
 
@@ -144,7 +147,7 @@ bool CheckVaried(const Picture& pic, int minColours) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: smoke_check IMAGE [colour NAME RRGGBB X0 Y0 X1 Y1 MIN_SHARE |\n"
+        std::fprintf(stderr, "usage: smoke_check IMAGE [colour|no-colour NAME RRGGBB X0 Y0 X1 Y1 SHARE |\n"
                      "                          same-shape NAME RRGGBB X0 Y0 X1 Y1 OTHER_IMAGE MAX_CHANGE | varied N]...\n");
         return 2;
     }
@@ -156,6 +159,9 @@ int main(int argc, char** argv) {
         const std::string kind = argv[i];
         if (kind == "colour" && i + CheckSettings::kColourArgs < argc) {
             ok = CheckColour(pic, argv + i + 1) && ok;
+            i += 1 + CheckSettings::kColourArgs;
+        } else if (kind == "no-colour" && i + CheckSettings::kColourArgs < argc) {
+            ok = CheckColour(pic, argv + i + 1, true) && ok;
             i += 1 + CheckSettings::kColourArgs;
         } else if (kind == "same-shape" && i + CheckSettings::kShapeArgs < argc) {
             ok = CheckSameShape(pic, argv + i + 1) && ok;
