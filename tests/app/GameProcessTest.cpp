@@ -93,3 +93,25 @@ TEST_F(GameProcessTest, WithoutADisplayThePlainRunSaysItIsHeadless) {
 }
 
 }  // namespace
+
+namespace {
+
+// A developer's headless run: the cheats' "Next level" button (its centre in
+// the 540 x 960 screen) restarts the game, and P has no picture to save.
+TEST_F(GameProcessTest, CheatsWorkHeadlessAndTheScreenshotKeyOnlySaysThereIsNoPicture) {
+    std::ofstream(folder / "cheats.txt") << "tap 8 at 206 861\nkey 11 P\n";
+    const GameRun run = Game("--headless --seconds 12 --data-dir prof --cheats --debug-type 1 --input-script cheats.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("debug page: cheats on, debug type 1"), std::string::npos) << run.output;
+    size_t mains = 0;
+    for (size_t at = run.output.find("scene loaded: Main"); at != std::string::npos;
+         at = run.output.find("scene loaded: Main", at + 1)) {
+        ++mains;
+    }
+    EXPECT_EQ(mains, 2u) << "the next-level cheat reloads Main\n" << run.output;
+    EXPECT_NE(run.output.find("no camera picture to capture"), std::string::npos) << run.output;
+    const fs::path shots = folder / "prof" / "Screenshots";
+    EXPECT_TRUE(!fs::exists(shots) || fs::is_empty(shots));
+}
+
+}  // namespace
