@@ -133,17 +133,20 @@ TEST_F(DebugPageTest, TheCashCheatSaturatesAndTheCharacterCarriesWhatWasCredited
 TEST_F(DebugPageTest, TheLevelCheatsLeaveTheParkAndRestartAndLevelOneIsTheLowest) {
     struct Case {
         int level;
-        void (DebugPage::*click)();
+        bool next;  // else previous
         int after;
     };
-    const Case cases[] = {{3, &DebugPage::ClickNext, 4}, {3, &DebugPage::ClickPreview, 2},
-                          {1, &DebugPage::ClickPreview, 1}, {kIntMax, &DebugPage::ClickNext, kIntMax}};
+    const Case cases[] = {{3, true, 4}, {3, false, 2}, {1, false, 1}, {kIntMax, true, kIntMax}};
     for (const Case& c : cases) {
         NewProfile* profile = NewProfile::Instance();
         profile->Level(c.level);
         profile->InPark(true);
         registry->DebugType = 1;
-        (page->*c.click)();
+        if (c.next) {
+            page->ClickNext();
+        } else {
+            page->ClickPreview();
+        }
         EXPECT_EQ(profile->Level(), c.after) << c.level;
         EXPECT_FALSE(profile->InPark());
         EXPECT_EQ(registry->DebugType, 0) << "errors are off while the game reloads";

@@ -97,20 +97,17 @@ TEST_F(SwithplayBusGroupTest, ANewProfilePagesThroughInUseGetLockedAndWrapsBothW
     window = BuildWindow();
     OpenFromTheHud();
     struct Step {
-        void (SwithplayBusGroup::*page)();
+        int page;  // +1 next, -1 previous, 0 as opened
         int model;
         Mark mark;
         bool black;
     };
-    const Step steps[] = {{nullptr, 0, Mark::InUse, false},
-                          {&SwithplayBusGroup::ShowNextBus, 1, Mark::Get, false},
-                          {&SwithplayBusGroup::ShowNextBus, 2, Mark::Locked, true},
-                          {&SwithplayBusGroup::ShowPrevBus, 1, Mark::Get, false},
-                          {&SwithplayBusGroup::ShowPrevBus, 0, Mark::InUse, false},
-                          {&SwithplayBusGroup::ShowPrevBus, 8, Mark::Locked, true},
-                          {&SwithplayBusGroup::ShowNextBus, 0, Mark::InUse, false}};
+    const Step steps[] = {{0, 0, Mark::InUse, false},  {+1, 1, Mark::Get, false},   {+1, 2, Mark::Locked, true},
+                          {-1, 1, Mark::Get, false},   {-1, 0, Mark::InUse, false}, {-1, 8, Mark::Locked, true},
+                          {+1, 0, Mark::InUse, false}};
     for (const Step& s : steps) {
-        if (s.page) (window->*s.page)();
+        if (s.page > 0) window->ShowNextBus();
+        if (s.page < 0) window->ShowPrevBus();
         SCOPED_TRACE(s.model);
         EXPECT_EQ(window->shownModelId, s.model);
         EXPECT_EQ(Shown(), s.mark);
