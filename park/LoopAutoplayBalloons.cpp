@@ -64,7 +64,10 @@ bool LoopAutoplayBalloons::Step(platform::ManualInput& finger, float now) {
             }
             return true;
         case Phase::Pumping:
-            if (Shown(panel->endLayer)) {
+            if (Shown(panel->btnLayer)) {
+                phase_ = Phase::Offered;  // the tap did not take (something lay over the panel): again
+                since_ = now;
+            } else if (Shown(panel->endLayer)) {
                 Lift(finger);
                 phase_ = Phase::Leaving;
                 since_ = now;
@@ -100,6 +103,7 @@ void LoopAutoplayBalloons::Pump(platform::ManualInput& finger) {
     float stroke = std::min(Tuning::kStrokePixels, screen.y * Tuning::kStrokeShare);
     platform::Vector2 top(screen.x * 0.5f, screen.y * Tuning::kFingerAt);
     if (!touching_) {
+        Say("pumping balloons at the store");
         finger.TouchDown(0, top);
         touching_ = true;
         strokeFrame_ = 0;
@@ -109,6 +113,11 @@ void LoopAutoplayBalloons::Pump(platform::ManualInput& finger) {
     int f = strokeFrame_ <= Tuning::kStrokeFrames ? strokeFrame_ : 2 * Tuning::kStrokeFrames - strokeFrame_;
     float down = stroke * static_cast<float>(f) / static_cast<float>(Tuning::kStrokeFrames);
     finger.TouchMove(0, top - platform::Vector2(0.f, down));
+}
+
+void LoopAutoplayBalloons::Say(const std::string& line) {
+    report_.push_back("autoplay: " + line);
+    platform::Log::Info(report_.back());
 }
 
 void LoopAutoplayBalloons::Lift(platform::ManualInput& finger) {
@@ -129,8 +138,7 @@ void LoopAutoplayBalloons::Finish(platform::ManualInput& finger, float now) {
     Lift(finger);
     if (phase_ == Phase::Pumping || phase_ == Phase::Leaving) {
         pumpedTotal_ += pumpedThisGame_;
-        report_.push_back("autoplay: pumped " + std::to_string(pumpedThisGame_) + " balloons");
-        platform::Log::Info(report_.back());
+        Say("pumped " + std::to_string(pumpedThisGame_) + " balloons");
     }
     phase_ = Phase::Idle;
     restUntil_ = now + Tuning::kRest;
