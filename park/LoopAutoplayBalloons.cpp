@@ -130,7 +130,9 @@ void LoopAutoplayBalloons::CountRacked() {
     if (!store) return;
     int now = store->RackSize();
     // A visitor may take one in the same frame; the count only ever adds what appeared.
-    if (phase_ == Phase::Pumping && now > lastRack_) pumpedThisGame_ += now - lastRack_;
+    for (int racked = lastRack_; phase_ == Phase::Pumping && racked < now; ++racked) {
+        Say("balloon " + std::to_string(++pumpedThisGame_) + " racked");
+    }
     lastRack_ = now;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The loop autoplay's share of the balloon store: while the store offers the
 // pumping game, it taps play, drags the pump's handle up and down with touch
-// 0 as a finger would, and taps leave once the rack is full. Two report lines
-// per game: when the pumping starts and "autoplay: pumped N balloons".
+// 0 as a finger would, and taps leave once the rack is full. It reports when
+// the pumping starts, each balloon racked and "autoplay: pumped N balloons".
 #include <string>
 #include <vector>
 

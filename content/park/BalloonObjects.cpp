@@ -37,8 +37,8 @@ struct BalloonLayout {
     static constexpr Vector3 kGrip{1.3f, 0.18f, 0.24f};
     static constexpr Vector3 kOutput{-0.9f, 1.1f, 0.6f};  // the nozzle on the pump's store side
     static constexpr Vector3 kNozzle{0.5f, 0.14f, 0.14f};
-    static constexpr Vector3 kCamera{4.4f, 2.7f, 4.6f};
-    static constexpr Vector3 kCameraLooksAt{3.9f, 1.9f, -1.6f};
+    static constexpr Vector3 kCamera{2.9f, 4.f, 6.6f};  // pump, balloon and rack in one view
+    static constexpr Vector3 kCameraLooksAt{2.9f, 2.3f, -1.6f};
     // The balloon: its knot at the origin, the body above it on the local up axis.
     static constexpr Vector3 kBody{0.8f, 0.95f, 0.8f};
     static constexpr float kBodyLift = 0.55f;

@@ -266,10 +266,11 @@ TEST_F(BalloonStoreTest, AVisitorWithABalloonNeverQueuesAtTheStoreAndTheAutoplay
     panel->Quit();
     autoplay.Step(pointer, platform::Time::unscaledTime());
     RunFor(3.f);  // a head served from a freshly racked balloon has paid
-    ASSERT_EQ(autoplay.report().size(), 2u);
     EXPECT_GE(autoplay.pumped(), 2);
-    EXPECT_EQ(autoplay.report()[0], "autoplay: pumping balloons at the store");
-    EXPECT_EQ(autoplay.report()[1], "autoplay: pumped " + std::to_string(autoplay.pumped()) + " balloons");
+    ASSERT_EQ(autoplay.report().size(), 2u + static_cast<size_t>(autoplay.pumped()));
+    EXPECT_EQ(autoplay.report().front(), "autoplay: pumping balloons at the store");
+    EXPECT_EQ(autoplay.report()[1], "autoplay: balloon 1 racked");
+    EXPECT_EQ(autoplay.report().back(), "autoplay: pumped " + std::to_string(autoplay.pumped()) + " balloons");
     EXPECT_EQ(Profile().GameBalloonCount(), s->RackSize());
 }
 
