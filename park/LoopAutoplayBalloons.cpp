@@ -4,6 +4,7 @@
 
 #include "hud/BalloonGroupPannel.h"
 #include "park/BalloonStore.h"
+#include "park/ExitRegion.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,12 @@ bool Shown(const platform::Handle<platform::GameObject>& layer) {
     return go && go->activeInHierarchy();
 }
 
+bool OnTheExitPad() {
+    platform::Engine* engine = platform::Engine::Current();
+    ExitRegion* exit = engine ? engine->FindObjectOfType<ExitRegion>() : nullptr;
+    return exit && exit->counting();
+}
+
 BalloonStore* Store() {
     platform::Engine* engine = platform::Engine::Current();
     return engine ? engine->FindObjectOfType<BalloonStore>() : nullptr;
@@ -39,7 +46,7 @@ bool LoopAutoplayBalloons::Step(platform::ManualInput& finger, float now) {
         return false;
     }
     if (phase_ == Phase::Idle) {
-        if (now < restUntil_) return false;
+        if (now < restUntil_ || OnTheExitPad()) return false;  // the visit ends in a moment
         phase_ = Phase::Offered;
         since_ = now;
         if (finger.buttonHeld()) finger.ReleaseButton();  // the walk's lean ends here

@@ -222,7 +222,7 @@ TEST_F(BalloonStoreTest, EveryStaffedStoreQueueIsServedAgainAfterRackingAndAfter
     EXPECT_FALSE(unserved->HasBalloon());
 }
 
-TEST_F(BalloonStoreTest, TheServeThatFollowsTheGamesEndDoesNotOfferAgainAtAStaffedCounter) {
+TEST_F(BalloonStoreTest, TheServeThatFollowsTheGamesEndDoesNotOfferAgainAndNoOfferOutlivesTheVisit) {
     Profile().GameBalloonCount(0);
     Store();
     PostStart();
@@ -234,6 +234,8 @@ TEST_F(BalloonStoreTest, TheServeThatFollowsTheGamesEndDoesNotOfferAgainAtAStaff
     EXPECT_TRUE(storeFacility->paths[0]->passing);
     storeFacility->paths[0]->StartPass();  // a later serve offers again
     EXPECT_TRUE(Offered());
+    park->EndPark();
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the offer ends with the visit";
 }
 
 TEST_F(BalloonStoreTest, AVisitorWithABalloonNeverQueuesAtTheStoreAndTheAutoplayRefillsTheRack) {
