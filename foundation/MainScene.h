@@ -1,6 +1,7 @@
 #pragma once
 // The panel root of "Main": holds the HUD's panel groups and pop-ups,
-// registers itself as the registry's UI and hides the pop-ups at start. The
+// registers itself as the registry's UI and hides the pop-ups at start (the
+// balloon panel hides itself when it is created, this layer cannot call it). The
 // calls that forward to the panels are defined with the HUD
 // (hud/MainSceneCalls.cpp), whose types they need; this layer never calls them.
 #include "foundation/ComponentLink.h"

@@ -53,6 +53,10 @@ float Flat(const platform::Vector3& a, const platform::Vector3& b) {
 }  // namespace
 
 void LoopAutoplay::Poll(platform::RawInput& out) {
+    if (balloons_.Step(park_, platform::Time::unscaledTime())) {  // the balloon game has the finger
+        held_ = false;
+        return park_.Poll(out);
+    }
     if (phase_ == Phase::Journey) {
         journey_.Poll(out);
     } else {

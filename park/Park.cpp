@@ -16,6 +16,7 @@
 #include "foundation/NewEffectManager.h"
 #include "foundation/NewProfile.h"
 #include "foundation/NewSoundManager.h"
+#include "foundation/RegistryLinks.h"
 #include "hud/BusGroup.h"
 #include "hud/PlayGroup.h"
 #include "park/CameraCanival.h"
@@ -178,6 +179,8 @@ void Park::EndPark() {
     CancelInvoke(Names::kMoneyBoxCall);
     if (MoneyBox* box = moneyBox.get()) box->Cancel();
     UnlockRegion::CancelAllTips();
+    // A staffed store may have offered its game just now; the offer ends with the visit.
+    if (MainScene* ui = RegistryLinks::PanelRoot()) ui->CloseBalloon();
     PlayInitMusic(false);
     if (AdsContr* ads = AdsContr::INSTANCE.get()) ads->ShowNormalInterstitial();
 }

@@ -6,10 +6,12 @@
 
 #include "content/audio/AudioContent.h"
 #include "content/bus/BusParts.h"
+#include "content/park/BalloonObjects.h"
 #include "content/park/EconomyObjects.h"
 #include "content/park/ParkAnimations.h"
 #include "content/park/PlayerObjects.h"
 #include "foundation/GameConfig.h"
+#include "park/BalloonStore.h"
 #include "park/CrowdPath.h"
 #include "park/Door.h"
 #include "park/FacilityPlay.h"
@@ -269,7 +271,7 @@ void BuildFacility(platform::Transform& parent, int index, const Vector3& at, fl
     platform::GameObject* go = AddChild(parent, ("Facility" + std::to_string(index)).c_str(), at,
                                         platform::Euler(0.f, yawDegrees, 0.f));
     platform::GameObject* body = AddBody(go->transform(), index, gate);
-    auto* facility = go->AddComponent<game::FacilityPlay>();
+    game::FacilityPlay* facility = index == 3 ? go->AddComponent<game::BalloonStore>() : go->AddComponent<game::FacilityPlay>();
     facility->facilityIdx = index;
     facility->EnterNode = AddChild(go->transform(), "EnterNode", FacilityLayout::kEnter);
     facility->ExitNode = AddChild(go->transform(), "ExitNode", FacilityLayout::kExit);
@@ -279,6 +281,7 @@ void BuildFacility(platform::Transform& parent, int index, const Vector3& at, fl
     for (int q = 0; q < game::GameConfig::kSlotsPerFacility; ++q) {
         facility->slotQuenes.emplace_back(AddQueue(go->transform(), index, q, gate));
     }
+    if (auto* store = dynamic_cast<game::BalloonStore*>(facility)) DressBalloonStore(*store);
 }
 
 void BuildFacilities(platform::Transform& park) {
@@ -371,6 +374,7 @@ void BuildPark() {
 
 void BuildParkObjects() {
     RegisterParkAnimations();
+    RegisterBalloonTemplate();
     RegisterEconomyTemplates();
     BuildEconomyPanels();
     BuildPlayer(ParkPlaces::kPark + ParkPlaces::kPlayer);

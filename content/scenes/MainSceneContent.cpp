@@ -2,6 +2,7 @@
 
 #include "content/bus/JourneyObjects.h"
 #include "content/park/ParkObjects.h"
+#include "content/ui/BalloonPanel.h"
 #include "content/ui/BusSelectionWindow.h"
 #include "content/ui/EconomyHud.h"
 #include "content/ui/HudLabels.h"
@@ -37,6 +38,7 @@ void BuildMainScene() {
     ui->AddComponent<game::MainScene>();
     BuildHudLabels(ui->transform());
     BuildEconomyHud(ui->transform());
+    BuildBalloonPanel(ui->transform());
     bus::BuildJourneyObjects();
     park::BuildParkObjects();
     // Last under the panel root: drawn over the HUD it is opened from.

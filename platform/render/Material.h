@@ -1,12 +1,14 @@
 #pragma once
 // A material: a base colour plus named float, colour and texture-offset
-// properties that game code reads and writes ("_Arc2", "_MainTex").
+// properties that game code reads and writes ("_Arc2", "_MainTex"), and an
+// optional main texture (a tile sheet) that tints the surface.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
 #include "platform/core/Resources.h"
+#include "platform/render/TileSheet.h"
 
 namespace platform {
 
@@ -26,6 +28,13 @@ public:
     Color GetColor(const std::string& name) const;
     void SetTextureOffset(const std::string& name, Vector2 offset) { offsets_[name] = offset; }
     Vector2 GetTextureOffset(const std::string& name) const;
+
+    // The texture property the main texture's offset is read from.
+    static constexpr const char* kMainTex = "_MainTex";
+    std::shared_ptr<TileSheet> mainTexture;
+    // What a surface shows: the colour tinted by the main texture's tile at
+    // the "_MainTex" offset (the colour alone without a texture).
+    Color SurfaceColor() const;
 
 private:
     std::map<std::string, float> floats_;

@@ -26,7 +26,7 @@ public:
 
     // The shared material, made from the colour on first use.
     Material& sharedMaterial();
-    Color DrawColor() const { return material ? material->color : color; }
+    Color DrawColor() const { return material ? material->SurfaceColor() : color; }
     Bounds bounds() const;
 };
 

@@ -36,6 +36,10 @@ Vector2 Material::GetTextureOffset(const std::string& name) const {
     return it == offsets_.end() ? Vector2(0.f) : it->second;
 }
 
+Color Material::SurfaceColor() const {
+    return mainTexture ? Tint(color, mainTexture->At(GetTextureOffset(kMainTex))) : color;
+}
+
 Material& MeshRenderer::sharedMaterial() {
     if (!material) material = std::make_shared<Material>(color);
     return *material;

@@ -78,6 +78,13 @@ Rect RectTransform::ScreenRect() const {
     return Rect::MinMax(glm::min(a, b), glm::max(a, b));
 }
 
+Vector2 RectTransform::ScreenCentre(const Vector2& screenSize) const {
+    const Canvas* canvas = nullptr;
+    for (const Transform* t = &transform(); t && !canvas; t = t->parent()) canvas = t->gameObject()->GetComponent<Canvas>();
+    const Vector2 centre = ScreenRect().center();
+    return canvas ? canvas->ReferenceToScreen(centre, screenSize) : centre;
+}
+
 Vector2 RectTransform::RectSize() const { return Resolve().local.size(); }
 
 }  // namespace platform

@@ -31,6 +31,9 @@ public:
     // transform's local scale (x, y) scales about the pivot and carries down
     // to the children. The canvas object itself covers the whole reference area.
     Rect ScreenRect() const;
+    // The centre of this rect in screen pixels (origin bottom left), through
+    // the canvas above it; where a finger taps it.
+    Vector2 ScreenCentre(const Vector2& screenSize) const;
     // Size in reference pixels before any scale.
     Vector2 RectSize() const;
 

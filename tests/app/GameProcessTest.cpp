@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -24,8 +25,10 @@ protected:
         const char* bin = std::getenv("GAME_TEST_BIN_DIR");
         if (!bin) GTEST_SKIP() << "GAME_TEST_BIN_DIR is not set (run through ctest)";
         game = fs::path(bin) / "game";
+        // A suffix of its own: other builds run these tests on the same machine at the same time.
         folder = fs::temp_directory_path() /
-                 ("game-process-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("game-process-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(std::random_device{}()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -17,6 +17,8 @@
 #include "foundation/GameLoading.h"
 #include "foundation/NewProfile.h"
 #include "foundation/support/GameTestFixture.h"
+#include "hud/BalloonGroupPannel.h"
+#include "park/BalloonStore.h"
 #include "park/MoneyHub.h"
 #include "park/Park.h"
 #include "park/ParkNames.h"
@@ -155,6 +157,14 @@ TEST_P(ResumedParkTest, AHundredVisitorsKeepTheQueuesMovingForTenMinutes) {
 
     test::ParkWatch watch(*engine);
     const std::initializer_list<int> all{0, 1, 2, 3, 4, 5};
+    // The store refuses visitors once its rack is empty: the player takes the
+    // ad's balloons whenever it runs dry, as the balloon panel grants them.
+    auto* store = dynamic_cast<BalloonStore*>(Facility(3));
+    auto* balloons = engine->FindObjectOfType<BalloonGroupPannel>(true);
+    ASSERT_TRUE(store && balloons);
+    auto refill = [&] {
+        if (store->RackSize() == 0) balloons->OnBalloonAdRewarded();
+    };
     for (float t = 0.f; t < ParkPlayLimits::kResumedRun && watch.fault.empty(); t += ParkPlayLimits::kWindow) {
         SCOPED_TRACE(t);
         const int bills = Bills(all);
@@ -164,7 +174,7 @@ TEST_P(ResumedParkTest, AHundredVisitorsKeepTheQueuesMovingForTenMinutes) {
             }
             return false;
         });
-        Watch(watch, ParkPlayLimits::kWindow);
+        Watch(watch, ParkPlayLimits::kWindow, refill);
         if (queued) {
             EXPECT_GT(Bills(all), bills) << "the queues moved\n" << watch.Describe();
         }

@@ -99,11 +99,12 @@ protected:
     }
 
     // A facility along x with its queues toward +z, the head nearest the facility.
+    template <class F = FacilityPlay>
     TestFacility& Facility(int index, int seats, int queueCount = 1, bool doors = false) {
         TestFacility made;
         float x = ParkLayout::kFacilitySpacing * static_cast<float>(facilities.size());
         platform::GameObject* root = Child(park->transform(), "Facility" + std::to_string(index), {x, 0.f, 0.f});
-        made.facility = root->AddComponent<FacilityPlay>();
+        made.facility = root->AddComponent<F>();
         made.facility->facilityIdx = index;
         made.facility->EnterNode = Child(root->transform(), "EnterNode", {0.f, 0.f, -2.f});
         made.facility->ExitNode = Child(root->transform(), "ExitNode", {3.f, 0.f, -2.f});

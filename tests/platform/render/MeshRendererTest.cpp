@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TileSheet.h"
 
 using namespace platform;
 
@@ -55,3 +59,23 @@ TEST(CameraTest, MainCameraAndScreenProjection) {
 }
 
 }  // namespace
+
+TEST(MeshRendererTest, AMainTextureTintsTheSurfaceWithTheTileUnderTheOffset) {
+    Engine engine;
+    auto* r = GameObject::Create("balloon")->AddComponent<MeshRenderer>();
+    Material& m = r->sharedMaterial();
+    m.color = {0.5f, 1.f, 1.f, 1.f};
+    EXPECT_EQ(r->DrawColor(), m.color) << "no texture: the colour alone";
+    const Color red{1.f, 0.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
+    // 4 x 2 tiles from the bottom left; the last one is missing and reads white.
+    m.mainTexture = std::make_shared<TileSheet>(4, 2, std::vector<Color>{Color{}, red, Color{}, Color{}, blue, Color{}, Color{}});
+    struct Case {
+        Vector2 offset;
+        Color tile;
+    } cases[] = {{{0.f, 0.f}, Color{}},     {{0.25f, 0.f}, red},       {{0.f, 0.5f}, blue},
+                 {{1.25f, -1.f}, red},      {{0.75f, 0.5f}, Color{}},  {{0.2499999f, 0.f}, red}};
+    for (const Case& c : cases) {
+        m.SetTextureOffset(Material::kMainTex, c.offset);
+        EXPECT_EQ(r->DrawColor(), Tint(m.color, c.tile)) << c.offset.x << "," << c.offset.y;
+    }
+}
