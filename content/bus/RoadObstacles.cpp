@@ -21,6 +21,7 @@
 #include "bus_journey/CrowdAlFireSwimmer.h"
 #include "bus_journey/CrowdAlWorker.h"
 #include "bus_journey/Highway.h"
+#include "bus_journey/ObstacleWake.h"
 #include "bus_journey/TrainSlow.h"
 #include "bus_journey/TriggerTrap.h"
 #include "bus_journey/WindMill.h"
@@ -68,7 +69,6 @@ struct Layout {
     static constexpr float kHighwayRun = 60.f;
     static constexpr float kSideProps = 16.f;
     static constexpr float kWreckSide = 5.2f;     // just off the road edge
-    static constexpr float kHelicopterSide = 7.f;
     static constexpr float kPlaneHeight = 30.f;
     static constexpr float kPlaneRun = 150.f;
     static constexpr int kMembers = 4;
@@ -187,8 +187,8 @@ void BuildFarm(platform::GameObject& root) {
 }
 
 void BuildHelicopter(platform::GameObject& root) {
-    // Beside the road: it lifts off as the bus comes, a sight rather than a wall.
-    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {Layout::kHelicopterSide, 0.3f, 0.f});
+    // On the road: it lifts off as the bus drives into its zone.
+    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {0.f, 0.3f, 0.f});
     heli->AddComponent<game::CrowdAIHelicopter>();
     Assign(*heli, TrapType::DisappearTrap);
     MakeTrap(*heli, Layout::kHelicopterSize, 0.f);
@@ -292,6 +292,7 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
     int at = count / 2;
     platform::GameObject* wrecks = AddChild(container, "Wrecks", route[static_cast<size_t>(count / 3)], YawAt(route, count / 3));
     Assign(*wrecks, TrapType::BuildingWreckTrap);
+    wrecks->AddComponent<game::ObstacleWake>();
     for (int i = 0; i < 3; ++i) {
         platform::GameObject* piece = AddChild(wrecks->transform(), "Wreck", {Layout::kWreckSide + 0.8f * i, 0.f, 2.f * i});
         Vector3 size{0.9f, 0.8f + 0.3f * i, 1.2f};
@@ -329,6 +330,7 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
     }
     platform::GameObject* big = AddChild(sky->transform(), "BigPlan", {0.f, Layout::kPlaneHeight + 10.f, 0.f});
     auto* bigPlan = big->AddComponent<game::BigPlan>();
+    big->AddComponent<game::ObstacleWake>();
     platform::GameObject* plan = AddChild(big->transform(), "Plan", {-Layout::kPlaneRun, 0.f, 30.f});
     AddShapeChild(plan->transform(), "Body", PrimitiveType::Capsule, platform::Vec3::zero, {3.f, 16.f, 3.f}, Look::kPlane,
                   platform::Euler(0.f, 0.f, 90.f));
@@ -338,6 +340,34 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
                                           {0.f, -Layout::kPlaneHeight - 10.f + Layout::kZoneSize.y * 0.5f, 0.f});
     zone->AddComponent<platform::BoxCollider>()->size = Layout::kZoneSize;
     zone->AddComponent<game::TriggerTrap>();
+}
+
+// The point the route passes `back` before its point `index` (the start at the most).
+Vector3 BackAlong(const std::vector<Vector3>& route, int index, float back, int* segment) {
+    for (int i = index; i > 0; --i) {
+        const Vector3& a = route[static_cast<size_t>(i - 1)];
+        const Vector3& b = route[static_cast<size_t>(i)];
+        float length = platform::V3::Distance(a, b);
+        if (back <= length) {
+            *segment = i - 1;
+            return length > 0.f ? b + (a - b) * (back / length) : b;
+        }
+        back -= length;
+    }
+    *segment = 0;
+    return route.front();
+}
+
+// Start zones lie on the road the bus takes, measured along the route: one
+// straight back from the obstacle would miss the road on a bend.
+// The route is in the road's own space.
+void OnTheRoute(platform::GameObject& obstacle, const platform::Transform& road, const std::vector<Vector3>& route, int index,
+                float ahead) {
+    int segment = 0;
+    Vector3 at = BackAlong(route, index, ahead, &segment) + Vector3(0.f, Layout::kZoneSize.y * 0.5f, 0.f);
+    for (game::TriggerTrap* zone : obstacle.GetComponentsInChildren<game::TriggerTrap>(true)) {
+        zone->transform().SetPositionAndRotation(road.TransformPoint(at), road.rotation() * YawAt(route, segment));
+    }
 }
 
 }  // namespace
@@ -376,6 +406,8 @@ void BuildObstacles(platform::Transform& root, int roadId, const RoadLayout& lay
         // The zone never reaches back behind the bus's start.
         float zone = std::min(ObstacleRules::kZoneAhead, Along(route, 0, place.index));
         BuildObstacle(*obstacle, place.kind, zone);
+        OnTheRoute(*obstacle, root, route, place.index, zone);
+        obstacle->AddComponent<game::ObstacleWake>();
     }
     BuildSideProps(container->transform(), roadId, route);
 }

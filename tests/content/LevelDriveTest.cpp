@@ -9,6 +9,8 @@
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/ColliderLogic.h"
+#include "bus_journey/CrowdAIHelicopter.h"
+#include "bus_journey/TriggerTrap.h"
 #include "bus_journey/JourneyState.h"
 #include "content/Content.h"
 #include "content/bus/BusContent.h"
@@ -19,6 +21,7 @@
 #include "foundation/NewProfile.h"
 #include "foundation/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/core/Scene.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/services/ServiceStack.h"
@@ -103,6 +106,47 @@ TEST_F(LevelDriveTest, EveryRoadCanBeDrivenToItsEnd) {
         EndLevel();
     }
     EXPECT_EQ(roadsPlayed.size(), 21u);
+}
+
+// A helicopter stands on the road with its start zone hung under its own
+// trigger body: the bus driving in lifts it off before it gets there.
+TEST_F(LevelDriveTest, EveryHelicopterLiftsOffWhenTheBusDrivesIntoItsZone) {
+    AddPhysics();
+    BuildJourney();
+    int seen = 0;
+    std::vector<int> roadsPlayed;
+    for (int level = 1; level <= 22; ++level) {
+        int road = builder->RoadIdForLevel(level);
+        if (std::find(roadsPlayed.begin(), roadsPlayed.end(), road) != roadsPlayed.end()) continue;
+        roadsPlayed.push_back(road);
+        Build(level, 0);
+        auto helicopters = engine->FindObjectsOfType<CrowdAIHelicopter>();
+        if (helicopters.empty()) {
+            EndLevel();
+            continue;
+        }
+        SCOPED_TRACE("level " + std::to_string(level));
+        ++seen;
+        platform::Handle<CrowdAIHelicopter> heli = helicopters.front();
+        platform::GameObject* zone = heli->transform().Find("TriggerTrap")->gameObject();
+        EXPECT_LT(std::abs(heli->transform().localPosition().x), 0.01f) << "it stands on the road";
+        // Held through everything; a crash ahead of it waits for the fresh bus.
+        for (int bus = 0; bus < 4 && heli && !heli->isStartUp; ++bus) {
+            script.PressButton();
+            platform::Handle<Bus> driving = CurrentBus();
+            ASSERT_TRUE(RunUntil([&] { return !heli || heli->isStartUp || !driving || driving->isCrashed || driving->isFinished; },
+                                 60.f));
+            script.ReleaseButton();
+            if (driving && driving->isFinished) break;
+            RunUntil([&] { return CurrentBus() != driving.get(); }, 6.f);
+            Step();
+        }
+        ASSERT_TRUE(heli) << "a crash took it";
+        EXPECT_TRUE(zone->GetComponent<TriggerTrap>()->triggered);
+        EXPECT_TRUE(heli->isStartUp);
+        EndLevel();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(LevelDriveTest, EveryBusModelCanBeDrivenToTheEndOfTheFirstRoad) {
