@@ -51,7 +51,9 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
     // The baseline: the same play with the roads' obstacles taken away.
     double baseSimulated = 0.0;
     const auto baseStart = bench::BenchClock::now();
-    for (int i = 0; i < AutoplaySettings::kBaselinePlays; ++i) baseSimulated += bench::PlayLevelOneWithoutObstacles().simulatedSeconds;
+    for (int i = 0; i < AutoplaySettings::kBaselinePlays; ++i) {
+        baseSimulated += bench::PlayLevelOneWithoutObstacles().simulatedSeconds;
+    }
     const double baseWall = bench::SecondsSince(baseStart);
     const double baseRate = baseWall > 0.0 ? baseSimulated / baseWall : 0.0;
     const double ownRate = ownWall > 0.0 ? simulated / ownWall : 0.0;

@@ -9,6 +9,7 @@
 #include "bus_journey/AirRoad.h"
 #include "bus_journey/AssignTrapType.h"
 #include "bus_journey/BigPlan.h"
+#include "bus_journey/CarKeepForward.h"
 #include "bus_journey/CarOnCross.h"
 #include "bus_journey/CraneCrawler.h"
 #include "bus_journey/CrowdAIBasketball.h"
@@ -21,10 +22,12 @@
 #include "bus_journey/CrowdAlFireSwimmer.h"
 #include "bus_journey/CrowdAlWorker.h"
 #include "bus_journey/Highway.h"
+#include "bus_journey/KeepForward.h"
 #include "bus_journey/ObstacleWake.h"
 #include "bus_journey/TrainSlow.h"
 #include "bus_journey/TriggerTrap.h"
 #include "bus_journey/WindMill.h"
+#include "bus_journey/windMill_wings.h"
 #include "content/bus/BusAnimations.h"
 #include "content/bus/BusParts.h"
 #include "content/bus/RoadTemplates.h"
@@ -62,7 +65,9 @@ struct Layout {
     static constexpr Vector3 kBullSize{1.0f, 1.4f, 2.2f};
     static constexpr Vector3 kTractorSize{3.5f, 2.2f, 2.4f};
     static constexpr Vector3 kHelicopterSize{3.f, 1.6f, 5.f};
-    static constexpr Vector3 kCarSize{4.f, 1.5f, 2.f};
+    static constexpr Vector3 kCarSize{4.f, 1.5f, 2.f};      // the collider, across the road
+    static constexpr Vector3 kCarLookSize{2.f, 1.5f, 4.f};  // the look, along its own forward
+    static constexpr float kAlongX = 90.f;                  // yaw that points a forward along +x
     static constexpr Vector3 kTrainSize{24.f, 3.2f, 3.f};
     static constexpr Vector3 kZoneSize{12.f, 4.f, 4.f};
     static constexpr float kTrainRun = 45.f;  // close enough to meet a bus that does not wait
@@ -204,7 +209,11 @@ void BuildCrossingCar(platform::GameObject& root) {
     car->AddComponent<game::CarOnCross>();
     Assign(*car, TrapType::IndestructibleTrap);
     MakeTrap(*car, Layout::kCarSize, Layout::kMemberLift);
-    AddShapeChild(car->transform(), "Body", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarSize, Look::kCar);
+    // The look turns to face the way the car drives.
+    platform::GameObject* look =
+        AddChild(car->transform(), "Look", platform::Vec3::zero, platform::Euler(0.f, Layout::kAlongX, 0.f));
+    look->AddComponent<game::CarKeepForward>();
+    AddShapeChild(look->transform(), "Body", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarLookSize, Look::kCar);
 }
 
 void BuildHighway(platform::GameObject& root) {
@@ -216,9 +225,11 @@ void BuildHighway(platform::GameObject& root) {
         float x = -Layout::kHighwayRun + static_cast<float>(i) * 40.f;
         platform::GameObject* car = AddChild(vehicles->transform(), name.c_str(), {x, 0.f, 0.f});
         MakeTrap(*car, Layout::kCarSize, Layout::kMemberLift);
-        platform::GameObject* looks = AddChild(car->transform(), "Looks", platform::Vec3::zero);
+        platform::GameObject* looks =
+            AddChild(car->transform(), "Looks", platform::Vec3::zero, platform::Euler(0.f, Layout::kAlongX, 0.f));
+        looks->AddComponent<game::CarKeepForward>();
         for (uint32_t rgb : Look::kCarLooks) {
-            AddShapeChild(looks->transform(), "Look", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarSize, rgb);
+            AddShapeChild(looks->transform(), "Look", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarLookSize, rgb);
         }
     }
     AddChild(road->transform(), "StartPos", {-Layout::kHighwayRun, 0.f, 0.f});
@@ -313,6 +324,7 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
         AddChild(mill->transform(), "Top", {0.f, 0.5f, 0.f});
         platform::GameObject* wings = AddChild(mill->transform(), "Wings", {0.f, 0.5f, 1.2f},
                                                platform::Euler(90.f, 0.f, 0.f));
+        wings->AddComponent<game::windMill_wings>();
         AddShapeChild(wings->transform(), "Wing", PrimitiveType::Cube, platform::Vec3::zero, {7.f, 0.1f, 0.6f}, Look::kMill);
         AddShapeChild(wings->transform(), "Wing", PrimitiveType::Cube, platform::Vec3::zero, {0.6f, 0.1f, 7.f}, Look::kMill);
     }
@@ -322,18 +334,22 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
     air->StartPos = AddChild(lane->transform(), "StartPos", {-Layout::kPlaneRun, 0.f, 0.f});
     air->EndPos = AddChild(lane->transform(), "EndPos", {Layout::kPlaneRun, 0.f, 0.f});
     for (int i = 0; i < 2; ++i) {
-        platform::GameObject* plane = AddChild(lane->transform(), "Plane", {-Layout::kPlaneRun + 150.f * i, 0.f, 0.f});
+        platform::GameObject* plane = AddChild(lane->transform(), "Plane", {-Layout::kPlaneRun + 150.f * i, 0.f, 0.f},
+                                               platform::Euler(0.f, Layout::kAlongX, 0.f));
+        plane->AddComponent<game::KeepForward>();
         AddShapeChild(plane->transform(), "Body", PrimitiveType::Capsule, platform::Vec3::zero, {1.5f, 8.f, 1.5f},
-                      Look::kPlane, platform::Euler(0.f, 0.f, 90.f));
-        AddShapeChild(plane->transform(), "Wings", PrimitiveType::Cube, platform::Vec3::zero, {1.5f, 0.2f, 9.f}, Look::kPlane);
+                      Look::kPlane, platform::Euler(90.f, 0.f, 0.f));
+        AddShapeChild(plane->transform(), "Wings", PrimitiveType::Cube, platform::Vec3::zero, {9.f, 0.2f, 1.5f}, Look::kPlane);
         air->peoples.emplace_back(plane);
     }
     platform::GameObject* big = AddChild(sky->transform(), "BigPlan", {0.f, Layout::kPlaneHeight + 10.f, 0.f});
     auto* bigPlan = big->AddComponent<game::BigPlan>();
     big->AddComponent<game::ObstacleWake>();
-    platform::GameObject* plan = AddChild(big->transform(), "Plan", {-Layout::kPlaneRun, 0.f, 30.f});
+    platform::GameObject* plan = AddChild(big->transform(), "Plan", {-Layout::kPlaneRun, 0.f, 30.f},
+                                          platform::Euler(0.f, Layout::kAlongX, 0.f));
+    plan->AddComponent<game::KeepForward>();
     AddShapeChild(plan->transform(), "Body", PrimitiveType::Capsule, platform::Vec3::zero, {3.f, 16.f, 3.f}, Look::kPlane,
-                  platform::Euler(0.f, 0.f, 90.f));
+                  platform::Euler(90.f, 0.f, 0.f));
     bigPlan->plan = plan;
     bigPlan->EndPos = AddChild(big->transform(), "EndPos", {Layout::kPlaneRun, 0.f, 30.f});
     platform::GameObject* zone = AddChild(big->transform(), "TriggerTrap",
