@@ -83,7 +83,9 @@ void JourneyAutoplay::Decide() {
             Say("the bus crashed at point " + std::to_string(bus->current) +
                 (bus->reviveShowing ? ", a revive is offered" : ", no revive"));
         }
-        if (reckless_ && !revivePressed_ && bus->reviveShowing) PressRevive();
+        // A moment to see the crash first, well inside the banner's time.
+        bool looked = platform::Time::time() - bus->reviveShownAt >= Tuning::kReviveLook;
+        if (reckless_ && !revivePressed_ && bus->reviveShowing && looked) PressRevive();
         return;
     }
     crashSaid_ = false;

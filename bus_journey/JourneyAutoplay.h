@@ -39,6 +39,7 @@ public:
         static constexpr float kFarEdge = 5.f;       // beside the middle: a walker there has crossed
         static constexpr float kCarWindowAhead = 18.f;
         static constexpr float kCarWindowBehind = 6.f;
+        static constexpr float kReviveLook = 1.5f;   // seconds from the revive banner to the press
     };
     // Reckless: holds through every obstacle, so hits and crashes happen, and
     // presses the revive banner when a crash offers it.
