@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
@@ -42,10 +43,18 @@ private:
     AutoplayResult& result_;
 };
 
+// Destroys every road's obstacles before they take part in a step.
+class ObstacleRemover final : public platform::EngineSystem {
+public:
+    void BeginFrame() override {
+        while (platform::GameObject* obstacles = platform::GameObject::Find("Obstacles")) platform::DestroyImmediate(obstacles);
+    }
+};
+
 // One run from the start-up scene with finger as the only input; true when done() said so in time.
 template <class Finger>
 bool Play(Finger& finger, float maxSeconds, const std::function<void(platform::PhysicsSystem&)>& setup,
-          AutoplayResult& result, const std::function<bool()>& won) {
+          AutoplayResult& result, const std::function<bool()>& won, platform::EngineSystem* extra = nullptr) {
     platform::UiInputFilter ui(finger);
     platform::InputSystem input(ui);
     platform::RecordingAudioOutput sound;
@@ -61,11 +70,13 @@ bool Play(Finger& finger, float maxSeconds, const std::function<void(platform::P
                                           static_cast<platform::EngineSystem*>(&audio), static_cast<platform::EngineSystem*>(&renderer)}) {
             engine.AddSystem(s);
         }
+        if (extra) engine.AddSystem(extra);
         platform::SceneManager::LoadScene(0);
         bool ended = engine.RunUntil([&] { return finger.done(); }, maxSeconds, AutoplaySettings::kFrame);
         ok = ended && won();
         if (ok) result.simulatedSeconds = engine.clock.unscaledTime;
         engine.RemoveSystem(&timed);
+        if (extra) engine.RemoveSystem(extra);
         physics.Record(nullptr);
     }
     return ok;
@@ -85,6 +96,17 @@ AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>&
     AutoplayResult result;
     Play(autoplay, AutoplaySettings::kMaxSeconds, setup, result,
          [&] { return autoplay.outcome() == game::JourneyAutoplay::Outcome::Won; });
+    platform::Storage::Set(nullptr);
+    return result;
+}
+
+AutoplayResult PlayLevelOneWithoutObstacles() {
+    FreshStart();
+    game::JourneyAutoplay autoplay;
+    AutoplayResult result;
+    ObstacleRemover remover;
+    Play(autoplay, AutoplaySettings::kMaxSeconds, {}, result,
+         [&] { return autoplay.outcome() == game::JourneyAutoplay::Outcome::Won; }, &remover);
     platform::Storage::Set(nullptr);
     return result;
 }

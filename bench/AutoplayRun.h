@@ -16,6 +16,9 @@ struct AutoplayResult {
 };
 
 AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup = {});
+// The same play with each road's obstacles taken away as soon as the road is
+// built: the baseline that shows what the obstacles cost.
+AutoplayResult PlayLevelOneWithoutObstacles();
 // levels bus levels in a row, each with its park visit; simulatedSeconds 0 unless all were played.
 AutoplayResult PlayLevels(int levels);
 

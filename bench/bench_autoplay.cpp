@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "bench/AutoplayRun.h"
+#include "bench/SameRunBaseline.h"
 #include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -19,6 +20,7 @@ namespace {
 struct AutoplaySettings {
     static constexpr double kKiBPerMiB = 1024.0;
     static constexpr int kLevels = 3;
+    static constexpr int kBaselinePlays = 5;
 };
 
 double PeakMiB() {
@@ -33,6 +35,7 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
     content::RegisterAll();
     double simulated = 0.0;
     double perPlay = 0.0;
+    const auto ownStart = bench::BenchClock::now();
     for (auto _ : state) {
         perPlay = bench::PlayLevelOne().simulatedSeconds;
         if (perPlay <= 0.0) {
@@ -41,9 +44,23 @@ void BM_AutoplayLevelOne(benchmark::State& state) {
         }
         simulated += perPlay;
     }
+    const double ownWall = bench::SecondsSince(ownStart);
     state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["sim_s_per_play"] = perPlay;
     state.counters["peak_rss_MiB"] = PeakMiB();
+    // The baseline: the same play with the roads' obstacles taken away.
+    double baseSimulated = 0.0;
+    const auto baseStart = bench::BenchClock::now();
+    for (int i = 0; i < AutoplaySettings::kBaselinePlays; ++i) {
+        baseSimulated += bench::PlayLevelOneWithoutObstacles().simulatedSeconds;
+    }
+    const double baseWall = bench::SecondsSince(baseStart);
+    const double baseRate = baseWall > 0.0 ? baseSimulated / baseWall : 0.0;
+    const double ownRate = ownWall > 0.0 ? simulated / ownWall : 0.0;
+    state.counters["baseline_sim_per_wall"] = baseRate;
+    // Wall time per simulated second, with obstacles over without.
+    state.counters["x_baseline"] = ownRate > 0.0 ? baseRate / ownRate : 0.0;
+    state.counters["baseline_sim_s_per_play"] = baseSimulated / AutoplaySettings::kBaselinePlays;
     platform::Resources::Clear();
     platform::Log::SetSinkEnabled(true);
 }

@@ -13,9 +13,11 @@
 #include "bus_journey/TrapBase.h"
 #include "bus_journey/JourneyLinks.h"
 #include "bus_journey/JourneyState.h"
+#include "foundation/ButtonCentre.h"
 #include "foundation/GAMEManager.h"
 #include "foundation/GameLoading.h"
 #include "foundation/NewProfile.h"
+#include "hud/BusGroup.h"
 #include "hud/WinUIGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -71,6 +73,7 @@ void JourneyAutoplay::Decide() {
         Hold(false);
         if (sawBus_) Say("a fresh bus at point " + std::to_string(bus->current));
         sawBus_ = true;
+        if (revivedComing_ > 0) revivedSince_ = platform::Time::time();
         return;
     }
     if (bus->isCrashed) {
@@ -80,9 +83,13 @@ void JourneyAutoplay::Decide() {
             Say("the bus crashed at point " + std::to_string(bus->current) +
                 (bus->reviveShowing ? ", a revive is offered" : ", no revive"));
         }
+        // A moment to see the crash first, well inside the banner's time.
+        bool looked = platform::Time::time() - bus->reviveShownAt >= Tuning::kReviveLook;
+        if (reckless_ && !revivePressed_ && bus->reviveShowing && looked) PressRevive();
         return;
     }
     crashSaid_ = false;
+    revivePressed_ = false;
     if (bus->isFinished) {
         Hold(false);
         Arrived(*bus);
@@ -166,6 +173,10 @@ int JourneyAutoplay::Boarded(const ColliderLogic& point) {
 // ---- driving from stop to stop ----
 
 void JourneyAutoplay::Drive(Bus& bus) {
+    if (revivedComing_ > 0 && WaitForRevived(bus)) {
+        Hold(false);
+        return;
+    }
     if (!reckless_ && MustWait(bus)) {
         Hold(false);
         return;
@@ -272,6 +283,33 @@ bool JourneyAutoplay::Blocking(const TrapBase& trap) {
         if (state.hit || !member || !member->activeInHierarchy()) continue;
         if (member->transform().localPosition().x < Tuning::kFarEdge) return true;
     }
+    return false;
+}
+
+// ---- the revive banner ----
+
+void JourneyAutoplay::PressRevive() {
+    BusGroup* hud = BusGroup::instance.get();
+    platform::Vector2 at;
+    Bus* bus = Bus::Instance.get();
+    if (!bus || !hud || !ButtonCentre(hud->ReviveUI.get(), at)) return;
+    revivePressed_ = true;
+    platform::GameObject* seats = bus->seats.get();
+    revivedComing_ = static_cast<int>(bus->lostPassengers.size()) + (seats ? seats->transform().childCount() : 0);
+    MovePointer(at);
+    Tap();
+    centred_ = false;  // the next press drives again from the middle
+    Say("pressed the revive");
+}
+
+// The revive sends as many fresh passengers as were lost: they board first.
+bool JourneyAutoplay::WaitForRevived(const Bus& bus) {
+    platform::GameObject* seats = bus.seats.get();
+    int seated = seats ? seats->transform().childCount() : 0;
+    bool timedOut = platform::Time::time() - revivedSince_ > Tuning::kBoardingTimeout;
+    if (seated < revivedComing_ && !timedOut) return true;
+    Say("after the revive " + std::to_string(seated) + " passengers on board");
+    revivedComing_ = 0;
     return false;
 }
 

@@ -39,8 +39,10 @@ public:
         static constexpr float kFarEdge = 5.f;       // beside the middle: a walker there has crossed
         static constexpr float kCarWindowAhead = 18.f;
         static constexpr float kCarWindowBehind = 6.f;
+        static constexpr float kReviveLook = 1.5f;   // seconds from the revive banner to the press
     };
-    // Reckless: holds through every obstacle, so hits and crashes happen.
+    // Reckless: holds through every obstacle, so hits and crashes happen, and
+    // presses the revive banner when a crash offers it.
     explicit JourneyAutoplay(bool reckless = false) : reckless_(reckless) {}
 
     enum class Outcome { None, Won, Lost };
@@ -72,6 +74,10 @@ private:
     void Stopping(Bus& bus, const Stop& stop);
     void Boarding(const Stop& stop);
     void Arrived(Bus& bus);
+    // Reckless: the revive banner's button, once per crash, through the pointer.
+    void PressRevive();
+    // After a revive: true while the passengers it sent are still coming.
+    bool WaitForRevived(const Bus& bus);
     // Some obstacle ahead is in the way and the bus must stop for it now.
     bool MustWait(const Bus& bus) const;
     static bool Blocking(const TrapBase& trap);
@@ -93,7 +99,10 @@ private:
     platform::Handle<Bus> bus_;  // a replacement needs a fresh press
     bool reckless_ = false;
     bool sawBus_ = false;
-    bool crashSaid_ = false;  // this level already had a bus: the next one replaces it
+    bool crashSaid_ = false;
+    bool revivePressed_ = false;
+    int revivedComing_ = 0;  // seats to fill before driving on after a revive
+    float revivedSince_ = 0.f;  // this level already had a bus: the next one replaces it
     size_t next_ = 0;
     Phase phase_ = Phase::Approach;
     int waitingAtStop_ = 0;

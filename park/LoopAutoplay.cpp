@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "bus_journey/Bus.h"
+#include "foundation/ButtonCentre.h"
 #include "foundation/NewProfile.h"
 #include "hud/WinUIGroup.h"
 #include "park/ExitRegion.h"
@@ -16,8 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -26,24 +25,6 @@ constexpr const char* kPrefix = "autoplay: ";
 
 platform::Vector2 ScreenMiddle() {
     return {static_cast<float>(platform::Screen::width()) * 0.5f, static_cast<float>(platform::Screen::height()) * 0.5f};
-}
-
-platform::Vector2 ScreenSize() {
-    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
-}
-
-// Where a button shows, in screen pixels.
-bool ButtonCentre(platform::GameObject* button, platform::Vector2& out) {
-    if (!button || !button->activeInHierarchy()) return false;
-    auto* rect = button->GetComponent<platform::RectTransform>();
-    if (!rect) return false;
-    platform::Canvas* canvas = nullptr;
-    for (platform::Transform* t = &button->transform(); t && !canvas; t = t->parent()) {
-        canvas = t->gameObject()->GetComponent<platform::Canvas>();
-    }
-    platform::Vector2 centre = rect->ScreenRect().center();
-    out = canvas ? canvas->ReferenceToScreen(centre, ScreenSize()) : centre;
-    return true;
 }
 
 float Flat(const platform::Vector3& a, const platform::Vector3& b) {

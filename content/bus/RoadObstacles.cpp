@@ -9,6 +9,7 @@
 #include "bus_journey/AirRoad.h"
 #include "bus_journey/AssignTrapType.h"
 #include "bus_journey/BigPlan.h"
+#include "bus_journey/CarKeepForward.h"
 #include "bus_journey/CarOnCross.h"
 #include "bus_journey/CraneCrawler.h"
 #include "bus_journey/CrowdAIBasketball.h"
@@ -21,9 +22,12 @@
 #include "bus_journey/CrowdAlFireSwimmer.h"
 #include "bus_journey/CrowdAlWorker.h"
 #include "bus_journey/Highway.h"
+#include "bus_journey/KeepForward.h"
+#include "bus_journey/ObstacleWake.h"
 #include "bus_journey/TrainSlow.h"
 #include "bus_journey/TriggerTrap.h"
 #include "bus_journey/WindMill.h"
+#include "bus_journey/windMill_wings.h"
 #include "content/bus/BusAnimations.h"
 #include "content/bus/BusParts.h"
 #include "content/bus/RoadTemplates.h"
@@ -61,14 +65,15 @@ struct Layout {
     static constexpr Vector3 kBullSize{1.0f, 1.4f, 2.2f};
     static constexpr Vector3 kTractorSize{3.5f, 2.2f, 2.4f};
     static constexpr Vector3 kHelicopterSize{3.f, 1.6f, 5.f};
-    static constexpr Vector3 kCarSize{4.f, 1.5f, 2.f};
+    static constexpr Vector3 kCarSize{4.f, 1.5f, 2.f};      // the collider, across the road
+    static constexpr Vector3 kCarLookSize{2.f, 1.5f, 4.f};  // the look, along its own forward
+    static constexpr float kAlongX = 90.f;                  // yaw that points a forward along +x
     static constexpr Vector3 kTrainSize{24.f, 3.2f, 3.f};
     static constexpr Vector3 kZoneSize{12.f, 4.f, 4.f};
     static constexpr float kTrainRun = 45.f;  // close enough to meet a bus that does not wait
     static constexpr float kHighwayRun = 60.f;
     static constexpr float kSideProps = 16.f;
     static constexpr float kWreckSide = 5.2f;     // just off the road edge
-    static constexpr float kHelicopterSide = 7.f;
     static constexpr float kPlaneHeight = 30.f;
     static constexpr float kPlaneRun = 150.f;
     static constexpr int kMembers = 4;
@@ -187,8 +192,8 @@ void BuildFarm(platform::GameObject& root) {
 }
 
 void BuildHelicopter(platform::GameObject& root) {
-    // Beside the road: it lifts off as the bus comes, a sight rather than a wall.
-    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {Layout::kHelicopterSide, 0.3f, 0.f});
+    // On the road: it lifts off as the bus drives into its zone.
+    platform::GameObject* heli = AddChild(root.transform(), "Helicopter", {0.f, 0.3f, 0.f});
     heli->AddComponent<game::CrowdAIHelicopter>();
     Assign(*heli, TrapType::DisappearTrap);
     MakeTrap(*heli, Layout::kHelicopterSize, 0.f);
@@ -204,7 +209,11 @@ void BuildCrossingCar(platform::GameObject& root) {
     car->AddComponent<game::CarOnCross>();
     Assign(*car, TrapType::IndestructibleTrap);
     MakeTrap(*car, Layout::kCarSize, Layout::kMemberLift);
-    AddShapeChild(car->transform(), "Body", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarSize, Look::kCar);
+    // The look turns to face the way the car drives.
+    platform::GameObject* look =
+        AddChild(car->transform(), "Look", platform::Vec3::zero, platform::Euler(0.f, Layout::kAlongX, 0.f));
+    look->AddComponent<game::CarKeepForward>();
+    AddShapeChild(look->transform(), "Body", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarLookSize, Look::kCar);
 }
 
 void BuildHighway(platform::GameObject& root) {
@@ -216,9 +225,11 @@ void BuildHighway(platform::GameObject& root) {
         float x = -Layout::kHighwayRun + static_cast<float>(i) * 40.f;
         platform::GameObject* car = AddChild(vehicles->transform(), name.c_str(), {x, 0.f, 0.f});
         MakeTrap(*car, Layout::kCarSize, Layout::kMemberLift);
-        platform::GameObject* looks = AddChild(car->transform(), "Looks", platform::Vec3::zero);
+        platform::GameObject* looks =
+            AddChild(car->transform(), "Looks", platform::Vec3::zero, platform::Euler(0.f, Layout::kAlongX, 0.f));
+        looks->AddComponent<game::CarKeepForward>();
         for (uint32_t rgb : Look::kCarLooks) {
-            AddShapeChild(looks->transform(), "Look", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarSize, rgb);
+            AddShapeChild(looks->transform(), "Look", PrimitiveType::Cube, {0.f, 0.85f, 0.f}, Layout::kCarLookSize, rgb);
         }
     }
     AddChild(road->transform(), "StartPos", {-Layout::kHighwayRun, 0.f, 0.f});
@@ -292,6 +303,7 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
     int at = count / 2;
     platform::GameObject* wrecks = AddChild(container, "Wrecks", route[static_cast<size_t>(count / 3)], YawAt(route, count / 3));
     Assign(*wrecks, TrapType::BuildingWreckTrap);
+    wrecks->AddComponent<game::ObstacleWake>();
     for (int i = 0; i < 3; ++i) {
         platform::GameObject* piece = AddChild(wrecks->transform(), "Wreck", {Layout::kWreckSide + 0.8f * i, 0.f, 2.f * i});
         Vector3 size{0.9f, 0.8f + 0.3f * i, 1.2f};
@@ -312,6 +324,7 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
         AddChild(mill->transform(), "Top", {0.f, 0.5f, 0.f});
         platform::GameObject* wings = AddChild(mill->transform(), "Wings", {0.f, 0.5f, 1.2f},
                                                platform::Euler(90.f, 0.f, 0.f));
+        wings->AddComponent<game::windMill_wings>();
         AddShapeChild(wings->transform(), "Wing", PrimitiveType::Cube, platform::Vec3::zero, {7.f, 0.1f, 0.6f}, Look::kMill);
         AddShapeChild(wings->transform(), "Wing", PrimitiveType::Cube, platform::Vec3::zero, {0.6f, 0.1f, 7.f}, Look::kMill);
     }
@@ -321,23 +334,56 @@ void BuildSideProps(platform::Transform& container, int roadId, const std::vecto
     air->StartPos = AddChild(lane->transform(), "StartPos", {-Layout::kPlaneRun, 0.f, 0.f});
     air->EndPos = AddChild(lane->transform(), "EndPos", {Layout::kPlaneRun, 0.f, 0.f});
     for (int i = 0; i < 2; ++i) {
-        platform::GameObject* plane = AddChild(lane->transform(), "Plane", {-Layout::kPlaneRun + 150.f * i, 0.f, 0.f});
+        platform::GameObject* plane = AddChild(lane->transform(), "Plane", {-Layout::kPlaneRun + 150.f * i, 0.f, 0.f},
+                                               platform::Euler(0.f, Layout::kAlongX, 0.f));
+        plane->AddComponent<game::KeepForward>();
         AddShapeChild(plane->transform(), "Body", PrimitiveType::Capsule, platform::Vec3::zero, {1.5f, 8.f, 1.5f},
-                      Look::kPlane, platform::Euler(0.f, 0.f, 90.f));
-        AddShapeChild(plane->transform(), "Wings", PrimitiveType::Cube, platform::Vec3::zero, {1.5f, 0.2f, 9.f}, Look::kPlane);
+                      Look::kPlane, platform::Euler(90.f, 0.f, 0.f));
+        AddShapeChild(plane->transform(), "Wings", PrimitiveType::Cube, platform::Vec3::zero, {9.f, 0.2f, 1.5f}, Look::kPlane);
         air->peoples.emplace_back(plane);
     }
     platform::GameObject* big = AddChild(sky->transform(), "BigPlan", {0.f, Layout::kPlaneHeight + 10.f, 0.f});
     auto* bigPlan = big->AddComponent<game::BigPlan>();
-    platform::GameObject* plan = AddChild(big->transform(), "Plan", {-Layout::kPlaneRun, 0.f, 30.f});
+    big->AddComponent<game::ObstacleWake>();
+    platform::GameObject* plan = AddChild(big->transform(), "Plan", {-Layout::kPlaneRun, 0.f, 30.f},
+                                          platform::Euler(0.f, Layout::kAlongX, 0.f));
+    plan->AddComponent<game::KeepForward>();
     AddShapeChild(plan->transform(), "Body", PrimitiveType::Capsule, platform::Vec3::zero, {3.f, 16.f, 3.f}, Look::kPlane,
-                  platform::Euler(0.f, 0.f, 90.f));
+                  platform::Euler(90.f, 0.f, 0.f));
     bigPlan->plan = plan;
     bigPlan->EndPos = AddChild(big->transform(), "EndPos", {Layout::kPlaneRun, 0.f, 30.f});
     platform::GameObject* zone = AddChild(big->transform(), "TriggerTrap",
                                           {0.f, -Layout::kPlaneHeight - 10.f + Layout::kZoneSize.y * 0.5f, 0.f});
     zone->AddComponent<platform::BoxCollider>()->size = Layout::kZoneSize;
     zone->AddComponent<game::TriggerTrap>();
+}
+
+// The point the route passes `back` before its point `index` (the start at the most).
+Vector3 BackAlong(const std::vector<Vector3>& route, int index, float back, int* segment) {
+    for (int i = index; i > 0; --i) {
+        const Vector3& a = route[static_cast<size_t>(i - 1)];
+        const Vector3& b = route[static_cast<size_t>(i)];
+        float length = platform::V3::Distance(a, b);
+        if (back <= length) {
+            *segment = i - 1;
+            return length > 0.f ? b + (a - b) * (back / length) : b;
+        }
+        back -= length;
+    }
+    *segment = 0;
+    return route.front();
+}
+
+// Start zones lie on the road the bus takes, measured along the route: one
+// straight back from the obstacle would miss the road on a bend.
+// The route is in the road's own space.
+void OnTheRoute(platform::GameObject& obstacle, const platform::Transform& road, const std::vector<Vector3>& route, int index,
+                float ahead) {
+    int segment = 0;
+    Vector3 at = BackAlong(route, index, ahead, &segment) + Vector3(0.f, Layout::kZoneSize.y * 0.5f, 0.f);
+    for (game::TriggerTrap* zone : obstacle.GetComponentsInChildren<game::TriggerTrap>(true)) {
+        zone->transform().SetPositionAndRotation(road.TransformPoint(at), road.rotation() * YawAt(route, segment));
+    }
 }
 
 }  // namespace
@@ -376,6 +422,8 @@ void BuildObstacles(platform::Transform& root, int roadId, const RoadLayout& lay
         // The zone never reaches back behind the bus's start.
         float zone = std::min(ObstacleRules::kZoneAhead, Along(route, 0, place.index));
         BuildObstacle(*obstacle, place.kind, zone);
+        OnTheRoute(*obstacle, root, route, place.index, zone);
+        obstacle->AddComponent<game::ObstacleWake>();
     }
     BuildSideProps(container->transform(), roadId, route);
 }

@@ -28,7 +28,7 @@ struct ObstacleRules {
     static constexpr float kCheckPointClearance = 22.f;
     static constexpr float kStartClearance = 20.f;
     static constexpr float kFinishClearance = 12.f;
-    // How far up the route a start zone lies before its obstacle.
+    // How far up the route (measured along it) a start zone lies before its obstacle.
     static constexpr float kZoneAhead = 32.f;
 };
 

@@ -117,4 +117,19 @@ TEST_F(GameProcessTest, CheatsWorkHeadlessAndTheScreenshotKeyOnlySaysThereIsNoPi
     EXPECT_TRUE(!fs::exists(shots) || fs::is_empty(shots));
 }
 
+// The reckless autoplay crashes into the train of level 19, presses the revive
+// banner's button, watches the rewarded ad and drives the revived bus home.
+TEST_F(GameProcessTest, TheRecklessAutoplayPressesTheReviveAfterACrash) {
+    const GameRun run = Game("--headless --autoplay --reckless --level 19 --seed 1 --seconds 60 --data-dir prof");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    size_t at = 0;
+    for (const char* line : {"trap: the bus crashed into", "autoplay: the bus crashed at point 39, a revive is offered",
+                             "autoplay: pressed the revive", "ads: show rewarded", "ads: reward at", "trap: revived at point 39",
+                             "autoplay: a fresh bus at point 39", "autoplay: after the revive", "autoplay: level won"}) {
+        size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.output;
+        at = found;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "bus_journey/AirRoad.h"
+#include "bus_journey/Bus.h"
+#include "bus_journey/CarKeepForward.h"
 #include "bus_journey/CarOnCross.h"
 #include "bus_journey/CrowdAIBasketball.h"
 #include "bus_journey/CrowdAICrab.h"
@@ -14,6 +16,9 @@
 #include "bus_journey/CrowdAlFarm.h"
 #include "bus_journey/CrowdAlWorker.h"
 #include "bus_journey/JourneyState.h"
+#include "bus_journey/KeepForward.h"
+#include "bus_journey/ObstacleWake.h"
+#include "bus_journey/ReplaceAnimation.h"
 #include "bus_journey/TrainSlow.h"
 #include "bus_journey/TriggerTrap.h"
 #include "foundation/support/GameTestFixture.h"
@@ -261,6 +266,85 @@ TEST_F(TrapsTest, TheTrainBlinksItsRedPairsWhileItTravelsAndTurnsGreenAtTheEnd) 
     ASSERT_TRUE(RunUntil([&] { return !crossing->isStartUp; }, 2.f));
     EXPECT_EQ(shown(reds), std::vector<bool>(4, false));
     EXPECT_EQ(shown(greens), std::vector<bool>(4, true));
+}
+
+// Both facing components turn only after more than 0.1 of travel, and face
+// the way they went; the halted flag does not stop them.
+TEST_F(TrapsTest, AFacingComponentTurnsAlongItsTravelOnceItHasGoneFarEnough) {
+    JourneyState::isHalted = true;
+    struct Case {
+        const char* label;
+        Vector3 move;
+        Vector3 facing;
+    };
+    const Case cases[] = {
+        {"too short a move", {0.09f, 0.f, 0.f}, {0.f, 0.f, 1.f}},
+        {"along +x", {0.5f, 0.f, 0.f}, {1.f, 0.f, 0.f}},
+        {"along -x", {-2.f, 0.f, 0.f}, {-1.f, 0.f, 0.f}},
+    };
+    for (bool car : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (car ? ", car" : ""));
+            platform::GameObject* go = platform::GameObject::Create("Mover");
+            KeepForward* keep = car ? go->AddComponent<CarKeepForward>() : go->AddComponent<KeepForward>();
+            go->transform().SetPosition({3.f, 0.f, 4.f});
+            Step();
+            go->transform().SetPosition(go->transform().position() + c.move);
+            Step();
+            EXPECT_LT(platform::V3::Distance(go->transform().forward(), c.facing), kEps);
+            EXPECT_LT(platform::V3::Distance(keep->lastPosition, c.facing.z > 0.5f ? Vector3(3.f, 0.f, 4.f)
+                                                                                     : go->transform().position()),
+                      kEps);
+            platform::Destroy(go);
+            Step();
+        }
+    }
+}
+
+TEST_F(TrapsTest, AReplacingCopyTakesTheTargetsPlaceHidesItAndRemovesItself) {
+    platform::GameObject* target = platform::GameObject::Create("Plane");
+    target->transform().SetPositionAndRotation({5.f, 30.f, -2.f}, platform::Euler(0.f, 90.f, 0.f));
+    platform::GameObject* copy = platform::GameObject::Create("AnimatedPlane");
+    platform::Handle<ReplaceAnimation> replace = copy->AddComponent<ReplaceAnimation>();
+    replace->target = target;
+    platform::GameObject* lonely = platform::GameObject::Create("NoTarget");
+    platform::Handle<ReplaceAnimation> untargeted = lonely->AddComponent<ReplaceAnimation>();
+    Step();
+    EXPECT_LT(platform::V3::Distance(copy->transform().position(), Vector3(5.f, 30.f, -2.f)), kEps);
+    EXPECT_LT(platform::V3::Distance(copy->transform().forward(), Vector3(1.f, 0.f, 0.f)), kEps);
+    EXPECT_FALSE(target->activeSelf());
+    EXPECT_FALSE(replace) << "removed at the end of its first frame";
+    EXPECT_FALSE(untargeted);
+    EXPECT_TRUE(Logged(platform::LogType::Warning, "ReplaceAnimation: no target on NoTarget"));
+    EXPECT_TRUE(copy->activeSelf());
+}
+
+// An obstacle far from the bus holds its colliders out of the world; the bus
+// coming near brings back exactly those it held, once.
+TEST_F(TrapsTest, AFarObstacleHoldsItsCollidersUntilTheBusComesNear) {
+    platform::GameObject* busObject = platform::GameObject::Create("currentBus");
+    Bus* bus = busObject->AddComponent<Bus>();
+    bus->SetEnabled(false);  // only its place matters here
+    platform::GameObject* obstacle = platform::GameObject::Create("Obstacle");
+    obstacle->transform().SetPosition({0.f, 0.f, 100.f});
+    auto* member = Child(*obstacle, "Member")->AddComponent<platform::BoxCollider>();
+    auto* off = Child(*obstacle, "Off")->AddComponent<platform::BoxCollider>();
+    off->SetEnabled(false);
+    platform::Handle<ObstacleWake> wake = obstacle->AddComponent<ObstacleWake>();
+    Step();
+    EXPECT_FALSE(member->enabled());
+    busObject->transform().SetPosition({0.f, 20.f, 100.f - ObstacleWake::Tuning::kWakeDistance - 1.f});
+    RunFor(0.1f);
+    EXPECT_FALSE(member->enabled()) << "height does not count, distance over the ground does";
+    busObject->transform().SetPosition({0.f, 0.f, 100.f - ObstacleWake::Tuning::kWakeDistance + 1.f});
+    Step();
+    Step();
+    EXPECT_TRUE(member->enabled());
+    EXPECT_FALSE(off->enabled()) << "one its obstacle switched off stays off";
+    EXPECT_FALSE(wake);
+    busObject->transform().SetPosition({0.f, 0.f, -500.f});
+    RunFor(0.1f);
+    EXPECT_TRUE(member->enabled()) << "awake for good";
 }
 
 }  // namespace

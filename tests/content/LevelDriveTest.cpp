@@ -9,6 +9,8 @@
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
 #include "bus_journey/ColliderLogic.h"
+#include "bus_journey/CrowdAIHelicopter.h"
+#include "bus_journey/TriggerTrap.h"
 #include "bus_journey/JourneyState.h"
 #include "content/Content.h"
 #include "content/bus/BusContent.h"
@@ -19,6 +21,9 @@
 #include "foundation/NewProfile.h"
 #include "foundation/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/core/Scene.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/services/ServiceStack.h"
@@ -103,6 +108,108 @@ TEST_F(LevelDriveTest, EveryRoadCanBeDrivenToItsEnd) {
         EndLevel();
     }
     EXPECT_EQ(roadsPlayed.size(), 21u);
+}
+
+// A helicopter stands on the road with its start zone hung under its own
+// trigger body: the bus driving in lifts it off before it gets there.
+TEST_F(LevelDriveTest, EveryHelicopterLiftsOffWhenTheBusDrivesIntoItsZone) {
+    AddPhysics();
+    BuildJourney();
+    int seen = 0;
+    std::vector<int> roadsPlayed;
+    for (int level = 1; level <= 22; ++level) {
+        int road = builder->RoadIdForLevel(level);
+        if (std::find(roadsPlayed.begin(), roadsPlayed.end(), road) != roadsPlayed.end()) continue;
+        roadsPlayed.push_back(road);
+        Build(level, 0);
+        auto helicopters = engine->FindObjectsOfType<CrowdAIHelicopter>();
+        if (helicopters.empty()) {
+            EndLevel();
+            continue;
+        }
+        SCOPED_TRACE("level " + std::to_string(level));
+        ++seen;
+        platform::Handle<CrowdAIHelicopter> heli = helicopters.front();
+        platform::GameObject* zone = heli->transform().Find("TriggerTrap")->gameObject();
+        EXPECT_LT(std::abs(heli->transform().localPosition().x), 0.01f) << "it stands on the road";
+        // Held through everything; a crash ahead of it waits for the fresh bus.
+        for (int bus = 0; bus < 4 && heli && !heli->isStartUp; ++bus) {
+            script.PressButton();
+            platform::Handle<Bus> driving = CurrentBus();
+            ASSERT_TRUE(RunUntil([&] { return !heli || heli->isStartUp || !driving || driving->isCrashed || driving->isFinished; },
+                                 60.f));
+            script.ReleaseButton();
+            if (driving && driving->isFinished) break;
+            RunUntil([&] { return CurrentBus() != driving.get(); }, 6.f);
+            Step();
+        }
+        ASSERT_TRUE(heli) << "a crash took it";
+        EXPECT_TRUE(zone->GetComponent<TriggerTrap>()->triggered);
+        EXPECT_TRUE(heli->isStartUp);
+        EndLevel();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// The passengers a crash throws out fly as ragdolls: no part leaves the part
+// it hangs on, and the whole tumbles.
+TEST_F(LevelDriveTest, ThrownPassengersKeepTheirPartsJoinedAndTumble) {
+    AddPhysics();
+    BuildJourney();
+    Build(19, 0);  // the bus meets the train after the first check point
+    auto stops = engine->FindObjectsOfType<ColliderLogic>();
+    ASSERT_FALSE(stops.empty());
+    script.PressButton();
+    ASSERT_TRUE(RunUntil([&] { return std::any_of(stops.begin(), stops.end(), [](ColliderLogic* c) { return c->busInside; }); },
+                         30.f));
+    script.ReleaseButton();
+    ASSERT_TRUE(RunUntil([&] { Bus* b = CurrentBus(); return b->seats->transform().childCount() >= 5; }, 20.f));
+    RunFor(2.f);
+    script.PressButton();
+    ASSERT_TRUE(RunUntil([&] { return CurrentBus() && CurrentBus()->isCrashed; }, 60.f));
+    script.ReleaseButton();
+    Bus* bus = CurrentBus();
+    ASSERT_FALSE(bus->lostPassengers.empty());
+    struct Link {
+        platform::Handle<platform::GameObject> part, to;
+        float rest;
+    };
+    std::vector<Link> links;
+    std::vector<std::pair<platform::Handle<platform::GameObject>, platform::Quaternion>> hips;
+    for (const auto& handle : bus->lostPassengers) {
+        platform::GameObject* p = handle.get();
+        ASSERT_NE(p, nullptr);
+        for (auto* joint : p->GetComponentsInChildren<platform::CharacterJoint>()) {
+            platform::Rigidbody* to = joint->connectedBody.get();
+            ASSERT_NE(to, nullptr);
+            links.push_back({joint->gameObject(), to->gameObject(),
+                             platform::V3::Distance(joint->transform().position(), to->transform().position())});
+        }
+        platform::Transform* hip = p->transform().Find("Model")->Find("Hips");
+        hips.emplace_back(hip->gameObject(), hip->rotation());
+    }
+    // The broken body's pieces fly out of the same place and may knock a part
+    // away by about a unit; the joint holds it.
+    auto gap = [&] {
+        float worst = 0.f;
+        for (const Link& l : links) {
+            if (!l.part || !l.to) continue;
+            float d = platform::V3::Distance(l.part->transform().position(), l.to->transform().position());
+            worst = std::max(worst, std::abs(d - l.rest));
+        }
+        return worst;
+    };
+    float peak = 0.f;
+    for (int i = 0; i < 120; ++i) {  // two seconds of flight and landing
+        Step();
+        peak = std::max(peak, gap());
+    }
+    EXPECT_LT(peak, 2.f) << "a part flew off";
+    int tumbled = 0;
+    for (const auto& [hip, before] : hips) {
+        if (hip && std::abs(glm::dot(hip->transform().rotation(), before)) < 0.95f) ++tumbled;
+    }
+    EXPECT_GT(tumbled, static_cast<int>(hips.size()) / 2) << "most of them turn over as they fly";
 }
 
 TEST_F(LevelDriveTest, EveryBusModelCanBeDrivenToTheEndOfTheFirstRoad) {

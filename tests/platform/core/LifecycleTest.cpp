@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,50 @@ TEST_F(LifecycleTest, ComponentDestroyKeepsObject) {
     EXPECT_EQ(log.back(), "a:destroy");
     EXPECT_TRUE(go->components().empty());
     EXPECT_EQ(GameObject::Find("a"), go);
+}
+
+// Removes itself at its start (as a one-shot placing component does) after
+// arming a repeating call; counts what still reaches it.
+class SelfRemover : public Component {
+public:
+    explicit SelfRemover(std::vector<std::string>* log) : log_(log) {}
+    void OnStart() override {
+        InvokeRepeating("tick", [this] { log_->push_back("tick"); }, 0.f, 0.01f);
+        Destroy(this);
+        log_->push_back(IsDestroyed() ? "marked" : "not marked");
+    }
+    void OnFixedStep() override { log_->push_back("fixed"); }
+    void OnFrame() override { log_->push_back("frame"); }
+    void OnLateFrame() override { log_->push_back("late"); }
+    void OnDestroy() override { log_->push_back("destroy"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class Watcher : public Component {
+public:
+    Handle<SelfRemover> watched;
+    std::vector<std::string>* log = nullptr;
+    void OnLateFrame() override { log->push_back(watched ? (watched.Valid() ? "alive" : "readable") : "none"); }
+};
+
+TEST_F(LifecycleTest, AComponentRemovedAtRunTimeGoesAtTheEndOfTheFrameAndHearsNothingMore) {
+    auto* go = GameObject::Create("a");
+    auto* watcher = go->AddComponent<Watcher>();
+    watcher->log = &log;
+    watcher->watched = go->AddComponent<SelfRemover>(&log);
+    engine.Frame(0.02f);
+    // Marked inside its start: no step, frame or repeating call after that;
+    // readable (but no longer valid) until the frame ends, then gone.
+    EXPECT_EQ(log, (std::vector<std::string>{"marked", "readable", "destroy"}));
+    EXPECT_FALSE(watcher->watched);
+    EXPECT_EQ(go->GetComponent<SelfRemover>(), nullptr);
+    log.clear();
+    engine.RunFor(0.1f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "none"), static_cast<long>(log.size()));
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(GameObject::Find("a"), go);  // the object stays
 }
 
 class Single : public Component {

@@ -142,6 +142,31 @@ TEST(TriggerEvents, ChildColliderReportsToItsObjectAndItsBodysObject) {
     EXPECT_EQ(Take(log), (EventList{"2 wheel exit zone", "2 car exit zone", "2 zone exit wheel"}));
 }
 
+// A start zone hung under an obstacle's own kinematic trigger body, as a
+// helicopter standing on the road carries it: a kinematic solid driving in
+// must be heard by the zone, also after both stood still for a while.
+TEST(TriggerEvents, AZoneUnderAKinematicTriggerBodyHearsAKinematicSolidDriveIn) {
+    for (int restSteps : {1, 20}) {
+        SCOPED_TRACE(restSteps);
+        EventList log;
+        World w;
+        GameObject* obstacle = Box(nullptr, "obstacle", {0.f, 0.f, 0.f}, BodyKind::Kinematic, true, {3.f, 2.f, 5.f});
+        GameObject* zone = Box(&log, "zone", {0.f, 0.f, -10.f}, BodyKind::None, false, {12.f, 4.f, 4.f});
+        zone->transform().SetParent(&obstacle->transform());
+        GameObject* bus = Box(nullptr, "bus", {0.f, 0.f, -30.f}, BodyKind::Kinematic, false, {2.5f, 3.f, 7.f});
+        w.Step();
+        zone->GetComponent<BoxCollider>()->SetTrigger(true);  // the zone's own start makes it a trigger
+        w.Step(restSteps);
+        EXPECT_TRUE(Take(log).empty());
+        for (int i = 0; i < 40 && log.empty(); ++i) {
+            bus->transform().SetPosition(bus->transform().position() + Vector3{0.f, 0.f, 0.5f});
+            w.Step();
+        }
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front().substr(log.front().find(' ') + 1), "zone enter bus");
+    }
+}
+
 TEST(TriggerEvents, TriggerTurnedSolidReportsACollisionAtTheNextStep) {
     // The bus's rule: a trap trigger touched once becomes solid and movable.
     EventList log;

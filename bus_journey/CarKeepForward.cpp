@@ -1,0 +1,1 @@
+#include "bus_journey/CarKeepForward.h"

@@ -1,0 +1,1 @@
+#include "bus_journey/windMill_wings.h"
