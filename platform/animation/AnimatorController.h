@@ -57,12 +57,15 @@ public:
 
     const AnimatorParameter* FindParameter(std::string_view name) const;
     const AnimatorState* FindState(std::string_view name) const;
+    // Grows with every change, so animators know when what they looked up is stale.
+    unsigned version() const { return version_; }
 
 private:
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;
+    unsigned version_ = 0;
 };
 
 }  // namespace platform
