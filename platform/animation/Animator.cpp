@@ -158,9 +158,14 @@ bool Animator::TryTransitions() {
         StateChanged();
     }
     if (!recheck_) return false;
+    bool waitsForTime = false;
     for (const AnimatorTransition& t : controller_->transitions()) {
         bool fromHere = t.from.empty() ? t.to != state_ : t.from == state_;
         if (!fromHere) continue;
+        if (t.exitTime >= 0.f) {
+            waitsForTime = true;  // time moves on, so this rule is looked at every frame
+            if (normalizedTime() < t.exitTime) continue;
+        }
         bool holds = true;
         for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
         if (!holds) continue;
@@ -172,7 +177,7 @@ bool Animator::TryTransitions() {
         StateChanged();  // the new state's own transitions are looked at next time
         return true;
     }
-    recheck_ = false;
+    recheck_ = waitsForTime;
     return false;
 }
 

@@ -38,6 +38,9 @@ struct AnimatorTransition {
     std::string from;  // empty: from any state
     std::string to;
     std::vector<AnimatorCondition> conditions;
+    // Also waits until the state has played this much of its length (1: one
+    // whole cycle); below 0 it does not wait. A one-off move ends this way.
+    float exitTime = -1.f;
 };
 
 class AnimatorController : public Asset {

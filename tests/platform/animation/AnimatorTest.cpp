@@ -147,6 +147,27 @@ TEST_F(AnimatorScene, SettledAnimatorStillSeesEveryChange) {
     EXPECT_EQ(animator->currentState(), "Open");
 }
 
+// A one-off move: "Wave" leaves by itself once it has played its length, with
+// nothing changing meanwhile; an early condition-free rule waits for its time.
+TEST_F(AnimatorScene, ATimedRuleLeavesItsStateWhenItHasPlayedThatMuch) {
+    auto c = std::make_shared<AnimatorController>("Wave");
+    c->AddParameter("wave", AnimatorParameterType::Trigger)
+        .AddState("Idle")
+        .AddState("Wave", 0.5f)
+        .AddTransition({"Idle", "Wave", {{AnimatorConditionMode::If, "wave"}}})
+        .AddTransition({"Wave", "Idle", {}, 1.f});
+    animator->SetRuntimeAnimatorController(c);
+    animator->SetTrigger("wave");
+    engine.Frame(0.1f);
+    ASSERT_EQ(animator->currentState(), "Wave");
+    for (int i = 0; i < 3; ++i) engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Wave");  // 0.4 of 0.5 s played
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FALSE(animator->IsTriggerSet("wave"));
+}
+
 TEST_F(AnimatorScene, TimeRunsOnlyWhileEnabledAndScalesWithSpeed) {
     animator->SetRuntimeAnimatorController(DoorController());
     animator->SetBool("isOpen", true);  // keeps it open
