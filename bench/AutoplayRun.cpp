@@ -6,6 +6,7 @@
 
 #include "bus_journey/JourneyAutoplay.h"
 #include "bus_journey/JourneyState.h"
+#include "foundation/NewProfile.h"
 #include "park/LoopAutoplay.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioOutput.h"
@@ -52,9 +53,13 @@ public:
 };
 
 // One run from the start-up scene with finger as the only input; true when done() said so in time.
+// Called before each frame with the simulated time so far.
+using FrameHook = std::function<void(double)>;
+
 template <class Finger>
 bool Play(Finger& finger, float maxSeconds, const std::function<void(platform::PhysicsSystem&)>& setup,
-          AutoplayResult& result, const std::function<bool()>& won, platform::EngineSystem* extra = nullptr) {
+          AutoplayResult& result, const std::function<bool()>& won, platform::EngineSystem* extra = nullptr,
+          const FrameHook& beforeFrame = {}) {
     platform::UiInputFilter ui(finger);
     platform::InputSystem input(ui);
     platform::RecordingAudioOutput sound;
@@ -72,7 +77,12 @@ bool Play(Finger& finger, float maxSeconds, const std::function<void(platform::P
         }
         if (extra) engine.AddSystem(extra);
         platform::SceneManager::LoadScene(0);
-        bool ended = engine.RunUntil([&] { return finger.done(); }, maxSeconds, AutoplaySettings::kFrame);
+        bool ended = engine.RunUntil(
+            [&] {
+                if (beforeFrame) beforeFrame(engine.clock.unscaledTime);
+                return finger.done();
+            },
+            maxSeconds, AutoplaySettings::kFrame);
         ok = ended && won();
         if (ok) result.simulatedSeconds = engine.clock.unscaledTime;
         engine.RemoveSystem(&timed);
@@ -115,7 +125,21 @@ AutoplayResult PlayLevels(int levels) {
     FreshStart();
     game::LoopAutoplay loop(levels);
     AutoplayResult result;
-    Play(loop, AutoplaySettings::kMaxSeconds * static_cast<float>(levels), {}, result, [&] { return loop.won(); });
+    // Each frame counts to the park when it began there.
+    bool inPark = false;
+    double lastSim = 0.0, lastWall = NowSeconds();
+    auto split = [&](double sim) {
+        double wall = NowSeconds();
+        if (inPark) {
+            result.parkSimulatedSeconds += sim - lastSim;
+            result.parkWallSeconds += wall - lastWall;
+        }
+        game::NewProfile* profile = game::NewProfile::Instance();
+        inPark = profile && profile->InPark();
+        lastSim = sim;
+        lastWall = wall;
+    };
+    Play(loop, AutoplaySettings::kMaxSeconds * static_cast<float>(levels), {}, result, [&] { return loop.won(); }, nullptr, split);
     platform::Storage::Set(nullptr);
     return result;
 }

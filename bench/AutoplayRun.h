@@ -13,6 +13,9 @@ namespace bench {
 struct AutoplayResult {
     double simulatedSeconds = 0.0;  // 0 unless the level was won
     std::vector<double> stepSeconds;  // each physics step's time
+    // The frames that began with the profile in the park (PlayLevels only).
+    double parkSimulatedSeconds = 0.0;
+    double parkWallSeconds = 0.0;
 };
 
 AutoplayResult PlayLevelOne(const std::function<void(platform::PhysicsSystem&)>& setup = {});

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/AutoplayRun.h"
@@ -73,20 +74,33 @@ void BM_AutoplayThreeLevelsWithParks(benchmark::State& state) {
     platform::Resources::Clear();
     content::RegisterAll();
     double simulated = 0.0, perPlay = 0.0;
-    double baseSimulated = 0.0;
-    auto baseStart = std::chrono::steady_clock::now();
-    baseSimulated = bench::PlayLevelOne().simulatedSeconds;
-    double baseWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - baseStart).count();
+    double parkSimulated = 0.0, parkWall = 0.0, loopWall = 0.0;
     for (auto _ : state) {
-        perPlay = bench::PlayLevels(AutoplaySettings::kLevels).simulatedSeconds;
+        auto start = std::chrono::steady_clock::now();
+        bench::AutoplayResult run = bench::PlayLevels(AutoplaySettings::kLevels);
+        loopWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        perPlay = run.simulatedSeconds;
+        parkSimulated += run.parkSimulatedSeconds;
+        parkWall += run.parkWallSeconds;
         if (perPlay <= 0.0) {
             state.SkipWithError("the autoplay did not play the three levels");
             break;
         }
         simulated += perPlay;
     }
+    // Level one alone, right after the loop, the fastest of a few plays.
+    double baseRate = 0.0;
+    for (int i = 0; i < AutoplaySettings::kBaselinePlays; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        double played = bench::PlayLevelOne().simulatedSeconds;
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (wall > 0.0) baseRate = std::max(baseRate, played / wall);
+    }
     state.counters["sim_per_wall"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
-    state.counters["baseline_level_one_sim_per_wall"] = baseWall > 0.0 ? baseSimulated / baseWall : 0.0;
+    state.counters["baseline_level_one_sim_per_wall"] = baseRate;
+    state.counters["x_baseline"] = baseRate > 0.0 && loopWall > 0.0 ? simulated / loopWall / baseRate : 0.0;
+    // The park visits alone: the frames that began in the park.
+    state.counters["park_sim_per_wall"] = parkWall > 0.0 ? parkSimulated / parkWall : 0.0;
     state.counters["sim_s_per_play"] = perPlay;
     state.counters["peak_rss_MiB"] = PeakMiB();
     platform::Resources::Clear();

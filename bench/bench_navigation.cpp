@@ -34,13 +34,16 @@ GameObject* BuildParkGround() {
 
 Vector3 RandomSpot() { return {Random::Range(-38.f, 38.f), 0.f, Random::Range(-38.f, 38.f)}; }
 
+// The argument is the cell size in centimetres (the park's ground uses 50).
 void BM_NavMeshBuildPark(benchmark::State& state) {
     Log::SetSinkEnabled(false);
     Engine engine;
     auto* surface = BuildParkGround()->GetComponent<NavMeshSurface>();
+    surface->settings.cellSize = static_cast<float>(state.range(0)) / 100.f;
     for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+    state.counters["polygons"] = Navigation::current() ? Navigation::current()->polygonCount() : 0;
 }
-BENCHMARK(BM_NavMeshBuildPark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshBuildPark)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_NavPathQuery(benchmark::State& state) {
     Log::SetSinkEnabled(false);

@@ -30,6 +30,8 @@ constexpr ClipRecipe kRecipes[] = {
     {game::SoundNames::win, &SoundEffectClips::Win},
     {game::SoundNames::car_hit, &SoundEffectClips::CarHit},
     {game::SoundNames::crash_car, &SoundEffectClips::CrashCar},
+    {AudioPaths::kMoneyGetIn, &SoundEffectClips::MoneyGetIn},
+    {AudioPaths::kMoneyGiveOut, &SoundEffectClips::MoneyGiveOut},
     {AudioPaths::kBusMusic, &MusicClips::BusMusic},
     {AudioPaths::kParkMusic, &MusicClips::ParkMusic},
     {AudioPaths::kCrowd, &MusicClips::Crowd},

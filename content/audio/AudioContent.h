@@ -16,6 +16,9 @@ struct AudioPaths {
     static constexpr const char* kBusMusic = "bus_music";
     static constexpr const char* kParkMusic = "park_music";
     static constexpr const char* kCrowd = "crowd";
+    // The park character's two sources: a bill arriving, bills leaving.
+    static constexpr const char* kMoneyGetIn = "money_getin";
+    static constexpr const char* kMoneyGiveOut = "money_giveout";
     static constexpr const char* kMixer = "GameAudios/Mixer/MainMixer";
     static constexpr const char* kNormalSnapshot = "Normal";
     static constexpr const char* kBuildingSnapshot = "Building";

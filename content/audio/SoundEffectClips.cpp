@@ -11,7 +11,7 @@ struct Levels {
 
 struct Seeds {
     static constexpr uint32_t kUnlocked = 11, kMoney = 12, kTicket = 13, kCheckIn = 14, kPump = 15, kWin = 16,
-                              kHit = 17, kCrash = 18;
+                              kHit = 17, kCrash = 18, kGetIn = 19, kGiveOut = 20;
 };
 
 }  // namespace
@@ -102,6 +102,23 @@ std::vector<float> SoundEffectClips::CrashCar() {
     s.Add(Tone{.start = 0.f, .length = 0.8f, .hz = 90.f, .endHz = 35.f, .amp = 0.7f, .decay = 0.25f});
     for (float hz : kMetal) {
         s.Add(Tone{.start = 0.02f, .length = 0.6f, .hz = hz, .amp = 0.12f, .decay = 0.2f, .wave = Wave::Bell});
+    }
+    return s.Finish(Levels::kPeak);
+}
+
+std::vector<float> SoundEffectClips::MoneyGetIn() {
+    Synth s(0.12f, Seeds::kGetIn, false);
+    s.Add(Noise{.start = 0.f, .length = 0.08f, .amp = 0.55f, .attack = 0.001f, .decay = 0.02f, .lowpass = 0.6f,
+                .highpass = 0.1f});
+    s.Add(Tone{.start = 0.f, .length = 0.1f, .hz = Synth::MidiHz(91), .amp = 0.18f, .decay = 0.03f, .wave = Wave::Bell});
+    return s.Finish(Levels::kPeak);
+}
+
+std::vector<float> SoundEffectClips::MoneyGiveOut() {
+    constexpr float kFlicks[] = {0.f, 0.05f, 0.1f, 0.15f};
+    Synth s(0.3f, Seeds::kGiveOut, false);
+    for (float at : kFlicks) {
+        s.Add(Noise{.start = at, .length = 0.06f, .amp = 0.45f, .attack = 0.002f, .decay = 0.015f, .highpass = 0.25f});
     }
     return s.Finish(Levels::kPeak);
 }

@@ -13,6 +13,8 @@ struct SoundEffectClips {
     static std::vector<float> Win();            // little fanfare
     static std::vector<float> CarHit();         // dull thud
     static std::vector<float> CrashCar();       // crunch and rumble
+    static std::vector<float> MoneyGetIn();     // a bill slapped onto the stack
+    static std::vector<float> MoneyGiveOut();   // bills riffled off the stack
 };
 
 }  // namespace content

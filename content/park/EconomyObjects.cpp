@@ -6,6 +6,7 @@
 #include "content/Tree.h"
 #include "content/audio/AudioContent.h"
 #include "content/bus/BusParts.h"
+#include "content/park/ParkAnimations.h"
 #include "content/ui/UiShapes.h"
 #include "foundation/FoundationNames.h"
 #include "foundation/MainScene.h"
@@ -14,6 +15,8 @@
 #include "park/SlotStaff.h"
 #include "park/Staff.h"
 #include "park/UnlockRegion.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
@@ -79,7 +82,11 @@ void BuildStaffFigure(platform::GameObject& root) {
     auto* sound = root.AddComponent<platform::AudioSource>();
     sound->clip = platform::Resources::Load<platform::AudioClip>(
         game::FoundationNames::InFolder(AudioPaths::kClipFolder, game::SoundNames::cut_ticket));
+    sound->SetVolume(game::SoundNames::kCutTicketVolume);  // as loud as the character's own cut
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(platform::Resources::Load<platform::AnimatorController>(ParkAnimationPaths::kStaff));
     auto* staff = root.AddComponent<game::Staff>();
+    staff->animator = animator;
     staff->sound = sound;
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "park/ParkNames.h"
+#include "park/Staff.h"
 #include "park/Tourist.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Resources.h"
@@ -15,6 +17,15 @@ struct VisitorGait {
     static constexpr float kWalkLength = 0.9f;
     static constexpr float kSitLength = 1.f;
     static constexpr float kIdleAnimLength = 3.f;
+};
+
+// The character walks at "speed" 1 and stands at 0; a ticket cut is one short move.
+struct CharacterGait {
+    static constexpr float kWalkFrom = 0.5f;
+    static constexpr float kIdleLength = 2.f;
+    static constexpr float kWalkLength = 0.6f;
+    static constexpr float kCutLength = 0.5f;
+    static constexpr float kCutDone = 1.f;  // of its length: the cut ends after one play
 };
 
 using platform::AnimatorConditionMode;
@@ -41,8 +52,40 @@ std::shared_ptr<platform::AnimatorController> TouristController() {
     return c;
 }
 
+std::shared_ptr<platform::AnimatorController> PlayerController() {
+    using S = ParkAnimationStates;
+    using N = game::ParkNames;
+    auto c = std::make_shared<platform::AnimatorController>("Player");
+    c->AddParameter(N::kSpeed, AnimatorParameterType::Float)
+        .AddParameter(N::kCut, AnimatorParameterType::Trigger)
+        .AddState(S::kCarryIdle, CharacterGait::kIdleLength)
+        .AddState(S::kCarryWalk, CharacterGait::kWalkLength)
+        .AddState(S::kCut, CharacterGait::kCutLength)
+        .AddTransition({S::kCarryIdle, S::kCarryWalk, {{AnimatorConditionMode::Greater, N::kSpeed, CharacterGait::kWalkFrom}}})
+        .AddTransition({S::kCarryWalk, S::kCarryIdle, {{AnimatorConditionMode::Less, N::kSpeed, CharacterGait::kWalkFrom}}})
+        .AddTransition({S::kCut, S::kCarryWalk, {{AnimatorConditionMode::Greater, N::kSpeed, CharacterGait::kWalkFrom}}})
+        .AddTransition({S::kCut, S::kCarryIdle, {}, CharacterGait::kCutDone})
+        .AddTransition({S::kCarryIdle, S::kCut, {{AnimatorConditionMode::If, N::kCut}}});
+    return c;
+}
+
+std::shared_ptr<platform::AnimatorController> StaffController() {
+    using S = ParkAnimationStates;
+    auto c = std::make_shared<platform::AnimatorController>("Staff");
+    c->AddParameter(game::Staff::Names::kCut, AnimatorParameterType::Trigger)
+        .AddState(S::kIdle, CharacterGait::kIdleLength)
+        .AddState(S::kCut, CharacterGait::kCutLength)
+        .AddTransition({S::kCut, S::kIdle, {}, CharacterGait::kCutDone})
+        .AddTransition({S::kIdle, S::kCut, {{AnimatorConditionMode::If, game::Staff::Names::kCut}}});
+    return c;
+}
+
 }  // namespace
 
-void RegisterParkAnimations() { platform::Resources::Register(ParkAnimationPaths::kTourist, TouristController()); }
+void RegisterParkAnimations() {
+    platform::Resources::Register(ParkAnimationPaths::kTourist, TouristController());
+    platform::Resources::Register(ParkAnimationPaths::kPlayer, PlayerController());
+    platform::Resources::Register(ParkAnimationPaths::kStaff, StaffController());
+}
 
 }  // namespace content::park

@@ -311,7 +311,7 @@ platform::GameObject* BuildGround(platform::Transform& park) {
     AddShapeChild(ground->transform(), "Plaza", PrimitiveType::Cylinder, ParkPlaces::kCentre, {22.f, 0.02f, 22.f},
                   ParkColours::kPlaza);
     auto* surface = ground->AddComponent<platform::NavMeshSurface>();
-    surface->settings.cellSize = 0.25f;
+    surface->settings.cellSize = 0.5f;
     return ground;
 }
 

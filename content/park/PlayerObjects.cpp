@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 
+#include "content/audio/AudioContent.h"
 #include "content/bus/BusParts.h"
+#include "content/park/ParkAnimations.h"
 #include "content/ui/UiShapes.h"
 #include "foundation/FoundationNames.h"
 #include "foundation/MainScene.h"
@@ -15,6 +17,9 @@
 #include "park/Park.h"
 #include "park/ParkNames.h"
 #include "park/Player.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -69,6 +74,14 @@ struct JoystickLook {
 void BuildTip(platform::GameObject& root) {
     root.AddComponent<platform::MeshRenderer>(PrimitiveType::Sphere, PlayerLook::kTipSize,
                                              platform::Color::Hex(PlayerLook::kTip));
+}
+
+// One source per sound, so "is it playing" asks about that sound alone.
+platform::AudioSource* AddSource(platform::Transform& parent, const char* name, const char* clip) {
+    platform::GameObject* go = AddChild(parent, name, Vector3(0.f));
+    auto* source = go->AddComponent<platform::AudioSource>();
+    source->clip = platform::Resources::Load<platform::AudioClip>(game::FoundationNames::InFolder(AudioPaths::kClipFolder, clip));
+    return source;
 }
 
 void BuildJoystick() {
@@ -129,8 +142,15 @@ game::Player* BuildPlayer(const Vector3& worldPosition) {
     platform::GameObject* tip = AddShapeChild(go->transform(), "tip", PrimitiveType::Sphere, PlayerLook::kTipAt,
                                               PlayerLook::kTipSize, PlayerLook::kTip);
     tip->SetActive(false);
+    auto* animator = go->AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(platform::Resources::Load<platform::AnimatorController>(ParkAnimationPaths::kPlayer));
+    platform::AudioSource* getIn = AddSource(go->transform(), "moneygetInAudio", AudioPaths::kMoneyGetIn);
+    platform::AudioSource* giveOut = AddSource(go->transform(), "moneygiveOutAudio", AudioPaths::kMoneyGiveOut);
     auto* player = go->AddComponent<game::Player>();
     player->character = controller;
+    player->animatior = animator;
+    player->moneygetInAudio = getIn;
+    player->moneygiveOutAudio = giveOut;
     player->moneyNode = money;
     player->playerbody = body;
     player->tip = tip;

@@ -36,7 +36,9 @@ void Animator::ResetToController() {
     warnedNames_.clear();
     state_.clear();
     stateTime_ = 0.f;
+    StateChanged();
     if (!controller_) return;
+    seenVersion_ = controller_->version();
     for (const AnimatorParameter& p : controller_->parameters()) values_[p.name] = Value{p.type, StoredDefault(p)};
     state_ = controller_->defaultState();
 }
@@ -82,7 +84,11 @@ void Animator::Set(std::string_view name, AnimatorParameterType type, double num
                      "'");
     }
     auto it = values_.find(name);
-    if (it == values_.end()) it = values_.emplace(std::string(name), Value{}).first;
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(name), Value{}).first;
+        recheck_ = true;
+    }
+    if (it->second.type != type || it->second.number != number) recheck_ = true;
     it->second = Value{type, number};
 }
 
@@ -99,10 +105,25 @@ void Animator::Play(const std::string& stateName) {
     }
     state_ = stateName;
     stateTime_ = 0.f;
+    StateChanged();
+}
+
+void Animator::StateChanged() {
+    recheck_ = true;
+    stateInfoKnown_ = false;
+}
+
+const AnimatorState* Animator::CurrentStateInfo() const {
+    if (!stateInfoKnown_) {
+        stateInfo_ = controller_ ? controller_->FindState(state_) : nullptr;
+        stateInfoKnown_ = true;
+    }
+    return stateInfo_;
 }
 
 float Animator::normalizedTime() const {
-    const AnimatorState* s = controller_ ? controller_->FindState(state_) : nullptr;
+    if (controller_ && controller_->version() != seenVersion_) stateInfoKnown_ = false;
+    const AnimatorState* s = CurrentStateInfo();
     float length = s ? s->length : 1.f;
     return length > 0.f ? stateTime_ / length : 0.f;
 }
@@ -132,9 +153,19 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 // another one) whose conditions all hold; the triggers it tested are used up.
 bool Animator::TryTransitions() {
     if (!controller_) return false;
+    if (controller_->version() != seenVersion_) {
+        seenVersion_ = controller_->version();
+        StateChanged();
+    }
+    if (!recheck_) return false;
+    bool waitsForTime = false;
     for (const AnimatorTransition& t : controller_->transitions()) {
         bool fromHere = t.from.empty() ? t.to != state_ : t.from == state_;
         if (!fromHere) continue;
+        if (t.exitTime >= 0.f) {
+            waitsForTime = true;  // time moves on, so this rule is looked at every frame
+            if (normalizedTime() < t.exitTime) continue;
+        }
         bool holds = true;
         for (const AnimatorCondition& c : t.conditions) holds = holds && ConditionHolds(c);
         if (!holds) continue;
@@ -143,13 +174,15 @@ bool Animator::TryTransitions() {
         }
         state_ = t.to;
         stateTime_ = 0.f;
+        StateChanged();  // the new state's own transitions are looked at next time
         return true;
     }
+    recheck_ = waitsForTime;
     return false;
 }
 
 float Animator::StateSpeed() const {
-    const AnimatorState* s = controller_ ? controller_->FindState(state_) : nullptr;
+    const AnimatorState* s = CurrentStateInfo();
     return s && !s->speedParameter.empty() ? GetFloat(s->speedParameter) : 1.f;
 }
 

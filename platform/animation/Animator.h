@@ -69,12 +69,20 @@ private:
     bool ConditionHolds(const AnimatorCondition& c) const;
     bool TryTransitions();
     float StateSpeed() const;
+    const AnimatorState* CurrentStateInfo() const;
+    void StateChanged();
 
     std::shared_ptr<AnimatorController> controller_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> warnedNames_;
     std::string state_;
     float stateTime_ = 0.f;
+    // Transitions depend only on the state and the parameters: while neither
+    // changed since a look found none, there is nothing to look at.
+    bool recheck_ = true;
+    unsigned seenVersion_ = 0;
+    mutable const AnimatorState* stateInfo_ = nullptr;  // of state_, while stateInfoKnown_
+    mutable bool stateInfoKnown_ = false;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@ AnimatorController& AnimatorController::AddParameter(std::string name, AnimatorP
         return *this;
     }
     parameters_.push_back(AnimatorParameter{std::move(name), type, defaultValue});
+    ++version_;
     return *this;
 }
 
@@ -23,11 +24,13 @@ AnimatorController& AnimatorController::AddState(std::string name, float length,
     }
     if (defaultState_.empty()) defaultState_ = name;
     states_.push_back(AnimatorState{std::move(name), length, std::move(speedParameter)});
+    ++version_;
     return *this;
 }
 
 AnimatorController& AnimatorController::AddTransition(AnimatorTransition transition) {
     transitions_.push_back(std::move(transition));
+    ++version_;
     return *this;
 }
 
@@ -37,6 +40,7 @@ void AnimatorController::SetDefaultState(std::string name) {
         return;
     }
     defaultState_ = std::move(name);
+    ++version_;
 }
 
 const AnimatorParameter* AnimatorController::FindParameter(std::string_view name) const {

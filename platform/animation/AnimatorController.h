@@ -38,6 +38,9 @@ struct AnimatorTransition {
     std::string from;  // empty: from any state
     std::string to;
     std::vector<AnimatorCondition> conditions;
+    // Also waits until the state has played this much of its length (1: one
+    // whole cycle); below 0 it does not wait. A one-off move ends this way.
+    float exitTime = -1.f;
 };
 
 class AnimatorController : public Asset {
@@ -57,12 +60,15 @@ public:
 
     const AnimatorParameter* FindParameter(std::string_view name) const;
     const AnimatorState* FindState(std::string_view name) const;
+    // Grows with every change, so animators know when what they looked up is stale.
+    unsigned version() const { return version_; }
 
 private:
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;
+    unsigned version_ = 0;
 };
 
 }  // namespace platform

@@ -106,8 +106,7 @@ bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& ve
     out.chf = rcAllocCompactHeightfield();
     if (!out.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *out.solid, *out.chf)) return false;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *out.chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *out.chf)) return false;
-    if (!rcBuildRegions(&ctx, *out.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    if (!rcBuildRegionsMonotone(&ctx, *out.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
     out.cset = rcAllocContourSet();
     if (!out.cset || !rcBuildContours(&ctx, *out.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *out.cset)) return false;
     out.pmesh = rcAllocPolyMesh();

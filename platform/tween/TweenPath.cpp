@@ -13,9 +13,11 @@ TweenPath::TweenPath(const Vector3& start, const std::vector<Vector3>& points, P
 }
 
 void TweenPath::Measure() {
-    samples_.clear();
-    samples_.push_back(Sample{});
     int steps = type_ == PathType::CatmullRom ? TweenPathConstants::kCurveSamplesPerSegment : 1;
+    samples_.clear();
+    // Every bill's flight measures its curve: one allocation, not a doubling series.
+    samples_.reserve(1 + static_cast<size_t>(steps) * (points_.size() - 1));
+    samples_.push_back(Sample{});
     Vector3 last = points_.front();
     float total = 0.f;
     for (uint32_t seg = 0; seg + 1 < points_.size(); ++seg) {

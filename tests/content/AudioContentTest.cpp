@@ -46,7 +46,8 @@ protected:
 const char* const kEffects[] = {game::SoundNames::unlocked,         game::SoundNames::money_explode,
                                 game::SoundNames::cut_ticket,       game::SoundNames::checkIn,
                                 game::SoundNames::balloonpump_push, game::SoundNames::win,
-                                game::SoundNames::car_hit,          game::SoundNames::crash_car};
+                                game::SoundNames::car_hit,          game::SoundNames::crash_car,
+                                content::AudioPaths::kMoneyGetIn,   content::AudioPaths::kMoneyGiveOut};
 const char* const kLoops[] = {"bus_music", "park_music", "crowd"};
 
 TEST_F(AudioContentTest, EverySoundTheGamePlaysIsThere) {

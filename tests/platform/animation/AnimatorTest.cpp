@@ -120,6 +120,54 @@ TEST_F(AnimatorScene, TransitionsFollowParametersAndUseUpTriggers) {
     EXPECT_TRUE(animator->IsTriggerSet("kick"));
 }
 
+// An animator that found nothing to do skips its rules until something they
+// read changes: the parameters, the state, or the controller itself.
+TEST_F(AnimatorScene, SettledAnimatorStillSeesEveryChange) {
+    auto door = DoorController();
+    animator->SetRuntimeAnimatorController(door);
+    for (int i = 0; i < 3; ++i) engine.Frame(0.1f);  // settled in Closed
+    animator->SetBool("isOpen", false);              // the same value: still Closed
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Closed");
+
+    animator->Play("Open");  // isOpen is false: the rule out of Open holds at once
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Closed");
+
+    door->AddState("Jammed").AddTransition({"Closed", "Jammed", {{AnimatorConditionMode::Equals, "step", 3.f}}});
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Jammed");
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.1f);  // the new state's length (1 s) is found
+
+    door->AddTransition({"Jammed", "Open", {{AnimatorConditionMode::Greater, "step", 3.f}}});
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Jammed");
+    animator->SetInteger("step", 4);
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Open");
+}
+
+// A one-off move: "Wave" leaves by itself once it has played its length, with
+// nothing changing meanwhile; an early condition-free rule waits for its time.
+TEST_F(AnimatorScene, ATimedRuleLeavesItsStateWhenItHasPlayedThatMuch) {
+    auto c = std::make_shared<AnimatorController>("Wave");
+    c->AddParameter("wave", AnimatorParameterType::Trigger)
+        .AddState("Idle")
+        .AddState("Wave", 0.5f)
+        .AddTransition({"Idle", "Wave", {{AnimatorConditionMode::If, "wave"}}})
+        .AddTransition({"Wave", "Idle", {}, 1.f});
+    animator->SetRuntimeAnimatorController(c);
+    animator->SetTrigger("wave");
+    engine.Frame(0.1f);
+    ASSERT_EQ(animator->currentState(), "Wave");
+    for (int i = 0; i < 3; ++i) engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Wave");  // 0.4 of 0.5 s played
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FALSE(animator->IsTriggerSet("wave"));
+}
+
 TEST_F(AnimatorScene, TimeRunsOnlyWhileEnabledAndScalesWithSpeed) {
     animator->SetRuntimeAnimatorController(DoorController());
     animator->SetBool("isOpen", true);  // keeps it open
