@@ -274,7 +274,7 @@ void LoopAutoplay::LeavingStep() {
         Say("played " + std::to_string(levelsPlayed_) + " levels: unlocks " + std::to_string(tally_.unlocks) + ", hires " +
             std::to_string(tally_.hires) + ", boosts " + std::to_string(tally_.boosts) + ", money boxes taken " +
             std::to_string(tally_.boxesTaken) + " declined " + std::to_string(tally_.boxesDeclined) +
-            ", spent on unlocks " + std::to_string(tally_.unlockMoney) + " on staff " +
+            ", money offers " + std::to_string(tally_.offersTaken) + ", spent on unlocks " + std::to_string(tally_.unlockMoney) + " on staff " +
             std::to_string(tally_.staffMoney));
     }
     phase_ = Phase::Journey;
@@ -288,7 +288,7 @@ void LoopAutoplay::Park() {
     NoteHire();
     if (AnswerStaffPop() || AnswerMoneyPop()) return;
     popUpSince_ = -1.f;
-    if (TakeBoost()) return;
+    if (TakeOffer()) return;
     if (!player->enableMove) {
         // The camera shows a newly offered pad; the character waits.
         Release();
@@ -353,6 +353,7 @@ bool LoopAutoplay::AnswerStaffPop() {
     platform::Button* button = pop->ClickBtn.get();
     SlotStaff* post = pop->staff.get();
     if (hireTapped_.get()) return true;  // the click lands with the next frame
+    if (!ReadPopUp("the staff pop-up")) return true;
     if (hire && hire->activeSelf() && button && post) {
         if (TapButton(button->gameObject())) {
             hireTapped_ = post;
@@ -441,24 +442,42 @@ bool LoopAutoplay::AnswerMoneyPop() {
     return true;
 }
 
-// A boost offered by the play panel is taken at once.
-bool LoopAutoplay::TakeBoost() {
+// An offer of the play panel is taken at once: a boost, or the money offer.
+bool LoopAutoplay::TakeOffer() {
     PlayGroup* group = ParkLinks::ParkHud();
     if (ADButton* tapped = boostTapped_.get(); tapped && tapped->running()) {
         ++tally_.boosts;
         Say(std::string("took the ") + (dynamic_cast<IncreaseMoney*>(tapped) ? "money" : "speed") + " boost");
         boostTapped_ = nullptr;
     }
+    if (group && offerTapped_ && group->moneyReward != offerAmount_) {
+        // Its reward draws the next sum.
+        offerTapped_ = false;
+        ++tally_.offersTaken;
+        tally_.offerMoney += offerAmount_;
+        Say("took the money offer: " + std::to_string(offerAmount_));
+    }
     if (ADButton* tapped = boostTapped_.get(); tapped && !tapped->gameObject()->activeInHierarchy()) boostTapped_ = nullptr;
-    if (!group || !group->gameObject()->activeInHierarchy() || !group->offering()) return false;
-    for (const auto& entry : group->adBtns) {
-        platform::GameObject* offer = entry.get();
-        ADButton* boost = offer ? offer->GetComponent<ADButton>() : nullptr;
+    if (!group || !group->gameObject()->activeInHierarchy() || !group->offering()) {
+        offerTapped_ = false;
+        return false;
+    }
+    for (size_t i = 0; i < group->adBtns.size(); ++i) {
+        platform::GameObject* offer = group->adBtns[i].get();
+        if (!offer || !offer->activeInHierarchy()) continue;
+        ADButton* boost = offer->GetComponent<ADButton>();
         // One tap per offer: an ad that brought no reward is not asked for again.
-        if (!boost || !offer->activeInHierarchy() || boost->running() || boost == boostTapped_.get()) continue;
-        platform::Button* button = boost->button.get();
+        if (boost ? boost->running() || boost == boostTapped_.get() : offerTapped_) continue;
+        platform::Button* button = boost ? boost->button.get() : offer->GetComponentInChildren<platform::Button>();
         if (!button || !button->interactable) continue;
-        if (TapButton(button->gameObject())) boostTapped_ = boost;
+        if (TapButton(button->gameObject())) {
+            if (boost) {
+                boostTapped_ = boost;
+            } else {
+                offerTapped_ = true;
+                offerAmount_ = group->moneyReward;
+            }
+        }
         return true;
     }
     return false;
@@ -471,7 +490,11 @@ void LoopAutoplay::ChooseErrand() {
     const float visit = VisitSeconds();
     if (!gateChecked_) return Begin(Errand::Gate);
     if (visit > Tuning::kVisitLimit) return Begin(Errand::Exit);
-    if (NearestPile(where)) return Begin(Errand::Piles);
+    if (NearestPile(where)) {
+        pile_ = nullptr;
+        return Begin(Errand::Piles);
+    }
+    if (ShownMoneyBox()) return Begin(Errand::MoneyBox);  // it goes away after a minute
     if (UnlockRegion* pad = NextAffordablePad()) {
         pad_ = pad;
         padPaidBefore_ = pad->cost - pad->remaining;
@@ -482,7 +505,6 @@ void LoopAutoplay::ChooseErrand() {
         post_ = post;
         return Begin(Errand::Post);
     }
-    if (ShownMoneyBox()) return Begin(Errand::MoneyBox);
     if (visit < Tuning::kVisitSeconds) return Begin(Errand::Gate);  // check tickets meanwhile
     Begin(Errand::Exit);
 }
@@ -551,7 +573,7 @@ MoneyHub* LoopAutoplay::NearestPile(platform::Vector3& out) const {
     float best = std::numeric_limits<float>::max();
     MoneyHub* found = nullptr;
     for (MoneyHub* hub : engine->FindObjectsOfType<MoneyHub>()) {
-        if (hub->pileBills.empty()) continue;
+        if (static_cast<int>(hub->pileBills.size()) < Tuning::kPileWorth) continue;
         if (std::any_of(skipPiles_.begin(), skipPiles_.end(), [hub](const auto& h) { return h.get() == hub; })) continue;
         platform::Vector3 middle = hub->transform().position() +
                                    hub->transform().rotation() * platform::Vector3(hub->pileArea.x / 2.f, 0.f, hub->pileArea.z / 2.f);
@@ -566,14 +588,21 @@ MoneyHub* LoopAutoplay::NearestPile(platform::Vector3& out) const {
 }
 
 void LoopAutoplay::StepPiles() {
-    platform::Vector3 target;
-    if (!NearestPile(target)) {
+    // The pile walked to was collected on the way in: the bills fly to the character.
+    if (MoneyHub* hub = pile_.get(); hub && hub->pileBills.empty()) {
+        Say("collected a pile; money " + std::to_string(Money()));
+        pile_ = nullptr;
         errand_ = Errand::None;
         return;
     }
-    if (!Walk(target)) return;
-    Say("walked into a pile; money " + std::to_string(Money()));
-    errand_ = Errand::None;
+    platform::Vector3 target;
+    MoneyHub* hub = NearestPile(target);
+    if (!hub) {
+        errand_ = Errand::None;
+        return;
+    }
+    pile_ = hub;
+    Walk(target);
 }
 
 UnlockRegion* LoopAutoplay::NextAffordablePad() const {

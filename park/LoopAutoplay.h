@@ -4,8 +4,8 @@
 // win panel's continue, then in the park errands chosen one at a time: check
 // tickets at the gate's queue head, collect the piles, pay off the pads it can
 // afford in the unlock order, hire staff for money, walk into the money box
-// and take or decline its pop-up, take a boost the play panel offers (and sit
-// through its ad), and at last stand on the exit pad into the next level;
+// and take or decline its pop-up, take what the play panel offers (a boost or
+// money, and sit through its ad), and at last stand on the exit pad into the next level;
 // `levels` levels in a row. One report line per event and per level.
 #include <string>
 #include <vector>
@@ -39,12 +39,11 @@ public:
         static constexpr float kSidestep = 0.8f;     // seconds of a detour
         static constexpr float kGiveUp = 25.f;       // per target
         static constexpr float kPanelWait = 0.5f;    // before the continue tap
-        static constexpr float kSettle = 12.f;       // after arriving, piles may still fill
         // A visit lasts at least this long, so the play panel's first offer
         // (half a minute in) and the money box (20 to 40 s in) come.
         static constexpr float kVisitSeconds = 45.f;
         // Past this the player stops starting new errands and leaves.
-        static constexpr float kVisitLimit = 150.f;
+        static constexpr float kVisitLimit = 90.f;
         static constexpr float kPadSeconds = 6.f;    // longest stand on a pad (3 s pay the whole cost)
         static constexpr float kTapWait = 0.3f;      // between two taps, as a finger
         static constexpr int kDeclineEvery = 2;      // every second money box is declined
@@ -55,6 +54,7 @@ public:
         static constexpr float kRepathMove = 0.5f;     // or when the target moved this far
         static constexpr float kCornerReached = 0.4f;
         static constexpr float kGiveUpPile = 10.f;
+        static constexpr int kPileWorth = 10;          // bills worth the walk
     };
 
     // What the park visits did, over the whole run.
@@ -64,7 +64,9 @@ public:
         int boosts = 0;
         int boxesTaken = 0;
         int boxesDeclined = 0;
+        int offersTaken = 0;
         long long boxMoney = 0;     // money the taken boxes paid
+        long long offerMoney = 0;   // money the play panel's money offers paid
         long long unlockMoney = 0;  // money paid into pads
         long long staffMoney = 0;   // money paid for staff
     };
@@ -102,7 +104,7 @@ private:
     bool WatchAd();
     bool AnswerStaffPop();
     bool AnswerMoneyPop();
-    bool TakeBoost();
+    bool TakeOffer();
     void NoteHire();
     bool ReadPopUp(const std::string& what);
 
@@ -149,8 +151,11 @@ private:
     float popUpSince_ = -1.f;  // the open pop-up was first seen then
     int moneyAtPark_ = 0;
     platform::Handle<UnlockRegion> pad_;
+    platform::Handle<MoneyHub> pile_;
     platform::Handle<SlotStaff> post_;
     platform::Handle<ADButton> boostTapped_;
+    bool offerTapped_ = false;  // the money offer, until its reward
+    int offerAmount_ = 0;
     platform::Handle<SlotStaff> hireTapped_;
     int hirePrice_ = 0;
     // Targets that did not answer this visit (the character already stood on them).

@@ -30,6 +30,9 @@
 #include "park/SlotStaff.h"
 #include "park/Tourist.h"
 #include "park/UnlockRegion.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdsSystem.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -59,12 +62,21 @@ struct EconomyRun {
 class ParkEconomyTest : public test::GameTest {
 protected:
     ParkEconomyTest() { content::RegisterAll(); }
-    ~ParkEconomyTest() override { services.reset(); }
 
+    ~ParkEconomyTest() override {
+        services.reset();
+        ads.reset();
+        platform::MobileAds::Set(nullptr);
+    }
     void Start(platform::InputSource* finger) {
-        services = platform::ServiceStack::Headless(
-            {.finger = finger, .buttonsClick = true, .audio = false, .render = false, .engine = engine.get()});
+        services = platform::ServiceStack::Headless({.finger = finger, .buttonsClick = true, .adTouches = true,
+                                                     .audio = false, .render = false, .engine = engine.get()});
         platform::SceneManager::LoadScene(0);
+    }
+    // Test ads that stay up until their close button is tapped, as on a phone.
+    void WithTestAds() {
+        platform::MobileAds::Set(std::make_shared<platform::AdNetwork>(platform::AdScript::TestAds(-1.f)));
+        ads = std::make_unique<platform::AdsSystem>(*engine);
     }
     bool InTheParkReady() {
         return RunUntil([] {
@@ -96,6 +108,7 @@ protected:
     }
     static NewProfile& Profile() { return *NewProfile::Instance(); }
 
+    std::unique_ptr<platform::AdsSystem> ads;
     std::unique_ptr<platform::ServiceStack> services;
 };
 
@@ -306,6 +319,7 @@ TEST_F(ParkEconomyTest, TheCharacterCannotWalkOffThePark) {
 // The money of a multi-level run, from both sides: what the piles gave up and
 // the money boxes paid, against what the pads and posts hold.
 TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSeveralLevels) {
+    WithTestAds();
     LoopAutoplay loop(EconomyRun::kLevels);
     Start(&loop);
     const int start = Profile().Money();
@@ -330,15 +344,15 @@ TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSe
         }
     }
     const LoopAutoplay::Tally& tally = loop.tally();
-    std::printf("money flow over %d levels: start %d + collected %lld + money boxes %lld - unlocks %lld - staff %lld = %d"
-                " (unlocks %d, hires %d, boosts %d)\n",
-                EconomyRun::kLevels, start, collected, tally.boxMoney, onPads, onStaff, Profile().Money(), tally.unlocks,
-                tally.hires, tally.boosts);
+    std::printf("money flow over %d levels: start %d + collected %lld + money boxes %lld + money offers %lld - unlocks %lld"
+                " - staff %lld = %d (unlocks %d, hires %d, boosts %d)\n",
+                EconomyRun::kLevels, start, collected, tally.boxMoney, tally.offerMoney, onPads, onStaff, Profile().Money(),
+                tally.unlocks, tally.hires, tally.boosts);
     EXPECT_GT(collected, 0);
     EXPECT_GT(tally.unlocks, 0);
     EXPECT_EQ(tally.unlockMoney, onPads);
     EXPECT_EQ(tally.staffMoney, onStaff);
-    EXPECT_EQ(Profile().Money(), start + collected + tally.boxMoney - onPads - onStaff);
+    EXPECT_EQ(Profile().Money(), start + collected + tally.boxMoney + tally.offerMoney - onPads - onStaff);
 }
 
 }  // namespace

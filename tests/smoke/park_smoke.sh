@@ -16,7 +16,7 @@ out=$3
 # shellcheck source=smoke_lib.sh
 source "$(dirname "$0")/smoke_lib.sh"
 
-quit_at=${SMOKE_PARK_QUIT_AT:-150}
+quit_at=${SMOKE_PARK_QUIT_AT:-125}
 shots=(park-unlock park-staff park-pile park-exit park-interstitial park-rewarded)
 mkdir -p "$out"
 for s in "${shots[@]}"; do rm -f "$out/$s.png"; done
@@ -29,7 +29,7 @@ park_profile "$data" '{"inPark":true,"Money":5400,"GateMoney":600,"PeopletotalCo
 args=(--data-dir "$data" --autoplay --levels 1 --quit-at "$quit_at"
   --screenshot-on "autoplay: standing on the pad" "$out/park-unlock.png"
   --screenshot-on "autoplay: reading the staff pop-up" "$out/park-staff.png"
-  --screenshot-on "autoplay: walked into a pile" "$out/park-pile.png"
+  --screenshot-on "autoplay: collected a pile" "$out/park-pile.png"
   --screenshot-on "autoplay: the exit countdown is half way" "$out/park-exit.png"
   --screenshot-on "ads: show interstitial" "$out/park-interstitial.png"
   --screenshot-on "ads: show rewarded" "$out/park-rewarded.png")
