@@ -250,6 +250,7 @@ void LoopAutoplay::EnterPark(float now) {
     bestDistance_ = std::numeric_limits<float>::max();
     moneyAtPark_ = Money();
     atPark_ = tally_;
+    Say("park visit " + std::to_string(levelsPlayed_ + 1) + " with money " + std::to_string(moneyAtPark_));
 }
 
 void LoopAutoplay::LeavingStep() {

@@ -22,9 +22,10 @@ mkdir -p "$out"
 for s in "${shots[@]}"; do rm -f "$out/$s.png"; done
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# Enough money for the first pads and the gate's staff; visitors and a full
-# arrival pile to collect.
-park_profile "$data" '{"inPark":true,"Money":5400,"GateMoney":600,"PeopletotalCount":20,"level":3}'
+# Enough money for the first pads and the gate's staff, whose post is offered
+# from the start; visitors and a full arrival pile to collect.
+staff='[[0,-1,-1]'$(printf ',[-1,-1,-1]%.0s' $(seq 13))']'
+park_profile "$data" '{"inPark":true,"Money":5400,"GateMoney":600,"PeopletotalCount":20,"level":3,"StaffState":'"$staff"'}'
 
 args=(--data-dir "$data" --autoplay --levels 1 --quit-at "$quit_at"
   --screenshot-on "autoplay: standing on the pad" "$out/park-unlock.png"
@@ -50,19 +51,21 @@ for s in "${shots[@]}"; do
 done
 
 failed=0
-# The pad's ring (accent) and its dark cost text on the ground.
+# The pad's ring (orange in the light) round the character's feet.
 "$check" "$out/park-unlock.png" varied 4 \
-  colour ring FFB52E 0 300 1080 1700 0.002 || failed=1
+  colour ring FF8008 380 860 640 1010 0.02 || failed=1
 # The white card with its green hire button and red close button.
 "$check" "$out/park-staff.png" \
-  colour card FFFFFF 300 750 780 1100 0.8 \
-  colour hire 3DBE5A 360 1200 720 1300 0.3 \
-  colour close F25A5A 930 690 970 730 0.3 || failed=1
-# Bills (green) in the air around the character.
+  colour card FFFFFF 200 690 880 1230 0.6 \
+  colour hire 3DBE5A 400 1050 680 1130 0.8 \
+  colour close F25A5A 790 710 860 780 0.3 || failed=1
+# Bills bursting from the pile (green in the light).
 "$check" "$out/park-pile.png" varied 4 \
-  colour bills 3DBE5A 0 300 1080 1700 0.002 || failed=1
-"$check" "$out/park-exit.png" varied 4 || failed=1
-# Full-screen ads: the dark backdrop over everything, the ad colour.
+  colour bills 2A8A40 200 820 620 1160 0.02 || failed=1
+# The exit ring filling (dark green) round the character.
+"$check" "$out/park-exit.png" varied 4 \
+  colour ring 4F8A2D 380 860 720 1130 0.02 || failed=1
+# Full-screen ads: the dark backdrop over everything.
 "$check" "$out/park-interstitial.png" \
   colour backdrop 1E2430 0 0 1080 1920 0.6 || failed=1
 "$check" "$out/park-rewarded.png" \
