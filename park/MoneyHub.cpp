@@ -11,6 +11,7 @@
 #include "foundation/NewProfile.h"
 #include "foundation/NewSoundManager.h"
 #include "park/ParkLinks.h"
+#include "park/SlotPayload.h"
 #include "park/ParkNames.h"
 #include "park/Player.h"
 #include "platform/core/Random.h"
@@ -179,7 +180,7 @@ void MoneyHub::Collect() {
         platform::Tweens::DelayedCall(*this, Constants::kFirstTipDelay, [this] {
             if (NewProfile* profile = NewProfile::Instance()) profile->FirstTip(false);
             if (EventManager* bus = EventManager::Instance()) {
-                bus->PostNotifications(GameEventType::OnSlotUnlock, this, SlotKey{-1, 0});
+                bus->PostNotifications(GameEventType::OnSlotUnlock, this, SlotPair(-1, 0));
             }
         }, true);
     }

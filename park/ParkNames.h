@@ -19,11 +19,4 @@ struct ParkNames {
     static constexpr const char* kCut = "cut";
 };
 
-// The payload of OnSlotUnlock and OnStaffHire: (facility, order or queue).
-struct SlotKey {
-    int facility = 0;
-    int order = 0;
-    bool operator==(const SlotKey&) const = default;
-};
-
 }  // namespace game

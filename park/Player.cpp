@@ -16,6 +16,7 @@
 #include "park/MoneyHub.h"
 #include "park/Park.h"
 #include "park/ParkLinks.h"
+#include "park/SlotPayload.h"
 #include "park/ParkNames.h"
 #include "park/Tourist.h"
 #include "platform/core/Random.h"
@@ -91,7 +92,7 @@ void Player::HandleTouchInput() {
                     if (game::Park* park = ParkLinks::Park()) park->ShowMoneyTip();
                 } else {
                     if (EventManager* bus = EventManager::Instance()) {
-                        bus->PostNotifications(GameEventType::OnSlotUnlock, this, SlotKey{-1, 0});
+                        bus->PostNotifications(GameEventType::OnSlotUnlock, this, SlotPair(-1, 0));
                     }
                     profile->FirstTip(false);
                 }

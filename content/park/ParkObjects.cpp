@@ -1,6 +1,7 @@
 #include "content/park/ParkObjects.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -67,6 +68,8 @@ struct ParkPlaces {
     static constexpr std::array<Vector3, 3> kMoneyBoxPlaces{{{-6.f, 0.f, -10.f}, {6.f, 0.f, -12.f}, {0.f, 0.f, -36.f}}};
     static constexpr Vector3 kGroundCentre{0.f, -0.5f, -22.f};
     static constexpr Vector3 kGroundSize{96.f, 1.f, 90.f};
+    static constexpr float kEdgeHeight = 3.f;    // unseen walls round the ground
+    static constexpr float kEdgeThickness = 1.f;
 };
 
 // A facility's own frame: it faces +z, toward the plaza (or the road for the gate).
@@ -310,6 +313,21 @@ platform::GameObject* BuildGround(platform::Transform& park) {
                   ParkPlaces::kGroundSize, ParkColours::kGrass);
     AddShapeChild(ground->transform(), "Plaza", PrimitiveType::Cylinder, ParkPlaces::kCentre, {22.f, 0.02f, 22.f},
                   ParkColours::kPlaza);
+    // Unseen walls just outside the ground's edges: the character walked by the
+    // stick cannot leave the park and fall for ever.
+    const Vector3 half = ParkPlaces::kGroundSize * 0.5f;
+    const float t = ParkPlaces::kEdgeThickness, h = ParkPlaces::kEdgeHeight;
+    const float y = ParkPlaces::kGroundCentre.y + half.y + h * 0.5f;
+    const std::array<std::pair<Vector3, Vector3>, 4> edges{{
+        {{-(half.x + t * 0.5f), y, 0.f}, {t, h, ParkPlaces::kGroundSize.z + 2.f * t}},
+        {{half.x + t * 0.5f, y, 0.f}, {t, h, ParkPlaces::kGroundSize.z + 2.f * t}},
+        {{0.f, y, -(half.z + t * 0.5f)}, {ParkPlaces::kGroundSize.x, h, t}},
+        {{0.f, y, half.z + t * 0.5f}, {ParkPlaces::kGroundSize.x, h, t}},
+    }};
+    for (const auto& [at, size] : edges) {
+        platform::GameObject* edge = AddChild(ground->transform(), "Edge", Vector3(ParkPlaces::kGroundCentre.x, 0.f, ParkPlaces::kGroundCentre.z));
+        AddBox(*edge, size, at, false);
+    }
     auto* surface = ground->AddComponent<platform::NavMeshSurface>();
     surface->settings.cellSize = 0.5f;
     return ground;

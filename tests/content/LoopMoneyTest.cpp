@@ -1,7 +1,8 @@
 // The loop played through the pointer over the real content: bus level, park
-// visit, next level. Money is followed as the sum of what the profile holds
-// and what the piles have saved: it only grows while visitors pay, and a
-// restart in the middle of the park neither loses nor repeats any of it.
+// visit, next level. Money is followed as the sum of what the profile holds,
+// what the piles have saved and what the pads and hired staff took: it only
+// grows while visitors pay, and a restart in the middle of the park neither
+// loses nor repeats any of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,11 +33,17 @@ protected:
             {.finger = &finger, .buttonsClick = true, .audio = false, .render = false, .engine = engine.get()});
         platform::SceneManager::LoadScene(0);
     }
-    // The profile's money plus every pile's saved amount.
+    // The profile's money plus every pile's saved amount plus what was spent.
     static long long Held() {
         NewProfile* profile = NewProfile::Instance();
         long long sum = profile->Money() + std::max(0, profile->GateMoney());
-        for (int f = 0; f < GameConfig::kFacilityCount; ++f) sum += std::max(0, profile->GetMoneyRemain(f));
+        for (int f = 0; f < GameConfig::kFacilityCount; ++f) {
+            sum += std::max(0, profile->GetMoneyRemain(f));
+            for (int o = 0; o < GameConfig::kSlotsPerFacility; ++o) {
+                if (int remaining = profile->GetFacilityRemain(f, o); remaining >= 0) sum += GameConfig::UnlockCost(f, o) - remaining;
+                if (profile->GetStaffState(f, o) >= 1) sum += GameConfig::StaffPrice(f, o);
+            }
+        }
         return sum;
     }
     // Every pile's saved amount is its bills x 5.

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "park/CameraCanival.h"
 #include "park/ExitRegion.h"
 #include "park/MoneyHub.h"
 #include "park/ParkNames.h"
+#include "park/SlotPayload.h"
 #include "park/support/PlayerScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -242,6 +246,46 @@ TEST_F(HubTest, TheMarkerIsReplacedNotStacked) {
     hub->ShowTip();
     Step();
     EXPECT_EQ(hub->tipNode->transform().childCount(), 1);
+}
+
+// Hears OnSlotUnlock as the pads and the staff posts read it.
+class UnlockEar : public platform::Component {
+public:
+    void OnCreate() override { listener_.Listen(GameEventType::OnSlotUnlock, this, &UnlockEar::Heard); }
+    void Heard(GameEventType, platform::Component*, const std::any& payload) {
+        ++posts;
+        if (std::optional<SlotPair> pair = SlotPairOf(payload)) pairs.push_back(*pair);
+    }
+    int posts = 0;
+    std::vector<SlotPair> pairs;
+
+private:
+    EventSubscription listener_;
+};
+
+// The first-run step is the pair (-1, 0) the first pad opens on, whether the
+// first tap posts it (no arrival money) or the first collection of the
+// arrival pile does; a payload of another type would leave the park locked.
+TEST_F(HubTest, TheFirstRunStepReachesThePadsAsTheirPairFromTheTapAndFromThePile) {
+    auto* ear = platform::GameObject::Create("ear")->AddComponent<UnlockEar>();
+    StartGame();
+    ASSERT_TRUE(NewProfile::Instance()->FirstTip());
+    NewProfile::Instance()->GateMoney(0);  // nothing at the gate: the tap itself is the step
+    player->ShowTip();  // as the park does for a new profile
+    pointer.Tap();
+    Step();
+    ASSERT_EQ(ear->posts, 1);
+    EXPECT_EQ(ear->pairs, std::vector<SlotPair>{SlotPair(-1, 0)});
+    EXPECT_FALSE(NewProfile::Instance()->FirstTip());
+
+    NewProfile::Instance()->FirstTip(true);
+    Pay(2);
+    RunFor(2.f);
+    hub->ShowTip();
+    Visit();
+    RunFor(1.5f);
+    ASSERT_EQ(ear->posts, 2);
+    EXPECT_EQ(ear->pairs, (std::vector<SlotPair>{SlotPair(-1, 0), SlotPair(-1, 0)}));
 }
 
 // ---- the exit pad ----
