@@ -1,5 +1,6 @@
 #include "content/ui/EconomyHud.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "content/Tree.h"
@@ -50,6 +51,8 @@ struct HudLook {
     static constexpr uint32_t kBillEdge = 0x2A8A40;
     static constexpr uint32_t kSpeed = 0x2D9CDB;
     static constexpr uint32_t kGear = 0x6B7280;
+    static constexpr int kGearTeeth = 8;
+    static constexpr float kTooth = 30.f, kToothRadius = 58.f;
     static constexpr uint32_t kOn = 0x3DBE5A;
     static constexpr uint32_t kReset = 0xFFB52E;
     static constexpr uint32_t kRevive = 0xF25A5A;
@@ -218,18 +221,23 @@ BusGroup* BuildBusHud(platform::Transform& canvas) {
     go->SetActive(false);  // fields first, then the creation step
     go->AddComponent<platform::RectTransform>()->Stretch();
     auto* hud = go->AddComponent<BusGroup>();
-    // The gear: a grey disc with a lighter hub.
-    platform::GameObject* gear = Node(go->transform(), "SettingIconUI", {0.f, 1.f}, {H::kMargin + 65.f, -460.f}, Vector2(130.f));
-    Fill(*gear, H::kGear, 65.f, true);
-    AddRoundedRect(gear->transform(), "hub", {0.f, 0.f}, Vector2(50.f), H::kPlate, 25.f);
+    // The gear under the visitor label: a grey disc with eight teeth round it and a lighter hub.
+    platform::GameObject* gear = Node(go->transform(), "SettingIconUI", {1.f, 1.f}, {-(H::kMargin + 65.f), -460.f}, Vector2(110.f));
+    Fill(*gear, H::kGear, 55.f, true);
+    for (int k = 0; k < H::kGearTeeth; ++k) {
+        const float a = static_cast<float>(k) * 2.f * platform::Mathf::PI / static_cast<float>(H::kGearTeeth);
+        AddRoundedRect(gear->transform(), "tooth", {H::kToothRadius * std::cos(a), H::kToothRadius * std::sin(a)},
+                       Vector2(H::kTooth), H::kGear, H::kTooth * 0.25f);
+    }
+    AddRoundedRect(gear->transform(), "hub", {0.f, 0.f}, Vector2(44.f), H::kPlate, 22.f);
     hud->SettingIconUI = gear;
-    platform::GameObject* fold = Node(go->transform(), "NewSetting", {0.f, 1.f}, {H::kMargin + 65.f, -780.f}, {170.f, 420.f});
+    platform::GameObject* fold = Node(go->transform(), "NewSetting", {1.f, 1.f}, {-(H::kMargin + 65.f), -780.f}, {170.f, 420.f});
     Fill(*fold, H::kPlate, 40.f, false)->shadow = true;
     hud->SoundUI = Switch(fold->transform(), "SoundUI", {0.f, -110.f}, "SOUND");
     hud->ShakeUI = Switch(fold->transform(), "ShakeUI", {0.f, -290.f}, "BUZZ");
     hud->NewSetting = fold;
     fold->SetActive(false);
-    platform::GameObject* reset = Node(go->transform(), "ResetUI", {1.f, 1.f}, {-(H::kMargin + 65.f), -460.f}, Vector2(130.f));
+    platform::GameObject* reset = Node(go->transform(), "ResetUI", {0.f, 0.f}, {H::kMargin + 65.f, 330.f}, Vector2(130.f));
     Fill(*reset, H::kReset, 65.f, true);
     Words(reset->transform(), "label", "RESET", 28, H::kOnDark);
     hud->ResetUI = reset;

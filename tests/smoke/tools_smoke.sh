@@ -75,9 +75,9 @@ if [ "${#captured[@]}" -ne 2 ] || [ ! -s "${captured[0]}" ] || [ ! -s "${capture
 fi
 cp "${captured[0]}" "$out/tools-camera.png"
 
-# The settings gear (under the money label), then a move a moment later.
+# The settings gear (under the visitor label), then a move a moment later.
 cat >"$work/settings.txt" <<'SCRIPT'
-tap 12 at 85 697
+tap 12 at 455 697
 move 13.5 270 100
 SCRIPT
 run settings --input-script "$work/settings.txt" --quit-at 15 \
@@ -114,10 +114,10 @@ failed=0
   no-colour cash-cheat 3DBE5A 60 175 255 221 0.05 || failed=1
 # The fold-out under the gear, with the sound switch and its "on" mark.
 "$check" "$out/tools-bus-hud-settings.png" varied 4 \
-  colour gear 6B7280 130 480 210 570 0.3 \
-  colour fold-out FFFFFF 115 790 265 880 0.6 \
-  colour sound-switch 6B7280 140 900 240 1010 0.4 \
-  colour sound-on-mark 3DBE5A 210 900 245 935 0.3 || failed=1
+  colour gear 6B7280 870 480 950 570 0.3 \
+  colour fold-out FFFFFF 815 790 965 880 0.6 \
+  colour sound-switch 6B7280 840 900 940 1010 0.4 \
+  colour sound-on-mark 3DBE5A 910 900 945 935 0.3 || failed=1
 
 if [ "$failed" -ne 0 ]; then
   echo "tools smoke: a picture is not what it should be; see $out"
