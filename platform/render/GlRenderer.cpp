@@ -7,16 +7,20 @@
 #include "platform/render/CanvasDrawList.h"
 #include "platform/render/GlBuffers.h"
 #include "platform/render/GlCanvasPass.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlDevice.h"
+#include "platform/render/GlRenderTextures.h"
 #include "platform/render/GlScenePass.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/render/SdlWindow.h"
+#include "platform/render/TextureCameras.h"
 
 namespace platform {
 
 GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {
     device_ = std::make_unique<GlDevice>();
     target_ = std::make_unique<GlFrameTarget>();
+    textures_ = std::make_unique<GlRenderTextures>();
     ok_ = device_->Build();
     if (!ok_) Log::Error("GlRenderer: cannot build its shaders; the window stays empty");
 }
@@ -26,10 +30,20 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Render() {
     if (!ok_) return;
     const Vector2 size = window_.drawableSize();
+    // The canvas first: it tells which render textures are on show.
+    BuildCanvasDrawList(size, canvas_);
+    AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
+    DrawTextureCameras();
     drew_ = target_->Begin(static_cast<int>(size.x), static_cast<int>(size.y));
     if (!drew_) return;
     BuildSceneDrawList(size.x / size.y, scene_);
-    const SceneDrawList& scene = scene_;
+    ClearAndDraw(scene_);
+    DrawCanvas(*device_, canvas_, size, *textures_);
+    target_->Finish();
+    CountFrame();
+}
+
+void GlRenderer::ClearAndDraw(const SceneDrawList& scene) {
     const Color sky = scene.clearColor;
     glClearColor(sky.r, sky.g, sky.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -37,11 +51,19 @@ void GlRenderer::Render() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     DrawScene(*device_, scene);
-    BuildCanvasDrawList(size, canvas_);
-    AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
-    DrawCanvas(*device_, canvas_, size);
-    target_->Finish();
-    CountFrame();
+}
+
+void GlRenderer::DrawTextureCameras() {
+    textures_->Prune();
+    TextureCameras(canvas_, textureCameras_);
+    for (Camera* camera : textureCameras_) {
+        const std::shared_ptr<RenderTexture> texture = camera->targetTexture;
+        if (!textures_->Begin(texture)) continue;
+        BuildSceneDrawList(camera, static_cast<float>(texture->width()) / static_cast<float>(texture->height()),
+                           textureScene_);
+        ClearAndDraw(textureScene_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::EndFrame() {
