@@ -172,6 +172,7 @@ bool LoopAutoplay::NextTarget(platform::Vector3& out) {
 
 void LoopAutoplay::Park() {
     float now = platform::Time::unscaledTime();
+    if (vip_.Step(park_, now, report_)) return;
     Player* player = ParkLinks::Player();
     if (!player || !player->isStarted) return;
     platform::Vector3 target;

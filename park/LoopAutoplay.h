@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bus_journey/JourneyAutoplay.h"
+#include "park/LoopAutoplayVip.h"
 #include "platform/core/Math.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/ManualInput.h"
@@ -48,6 +49,7 @@ private:
     void Say(const std::string& line);
 
     JourneyAutoplay journey_;
+    LoopAutoplayVip vip_;  // the VIP guest and the joker, first in each park step
     platform::ManualInput park_;
     Phase phase_ = Phase::Journey;
     Goal goal_ = Goal::Gate;
