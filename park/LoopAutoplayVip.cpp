@@ -168,6 +168,7 @@ bool LoopAutoplayVip::DoMarker(platform::ManualInput& finger, float now) {
     if (!marker) return Finish(finger);
     VIPUIPop* pop = RegistryLinks::Panel(&MainScene::vipuiPop);
     if (pop && pop->isOpen()) {
+        Say("on the VIP marker: the pop-up offers the guest");
         task_ = Task::Pop;
         popSince_ = now;
         Stand(finger);

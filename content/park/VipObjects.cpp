@@ -29,8 +29,8 @@ struct VipPlaces {
     static constexpr Vector3 kMarkerTriggerSize{1.4f, 2.f, 1.4f};
     static constexpr Vector3 kSeatAt{-0.4f, 0.45f, 0.f};
     // The preview stage, out of the park camera's sight (the fog hides it).
-    static constexpr Vector3 kCamera{200.f, 1.15f, 3.3f};
-    static constexpr float kCameraPitch = 6.f;
+    static constexpr Vector3 kCamera{200.f, 1.05f, 2.4f};
+    static constexpr float kCameraPitch = 4.f;
     static constexpr Vector3 kPreviewAt{200.f, 0.f, 0.f};
 };
 
@@ -42,8 +42,8 @@ struct CarLook {
     static constexpr Vector3 kBonnetSize{1.4f, 0.25f, 1.9f};
     static constexpr Vector3 kScreenAt{0.75f, 1.15f, 0.f};
     static constexpr Vector3 kScreenSize{0.08f, 0.55f, 1.8f};
-    static constexpr Vector3 kTrimAt{0.f, 0.78f, 0.f};
-    static constexpr Vector3 kTrimSize{4.45f, 0.07f, 2.05f};
+    static constexpr float kTrimY = 0.78f, kTrimZ = 0.98f;  // a gold line along each side
+    static constexpr Vector3 kTrimSize{4.45f, 0.07f, 0.1f};
     static constexpr float kWheelX = 1.45f, kWheelZ = 1.f, kWheelY = 0.35f;
     static constexpr Vector3 kWheelSize{0.7f, 0.25f, 0.7f};
 };
@@ -71,7 +71,9 @@ void AddCarBody(platform::Transform& car) {
     AddShapeChild(car, "Body", PrimitiveType::Cube, L::kBodyAt, L::kBodySize, VipColours::kCar);
     AddShapeChild(car, "Bonnet", PrimitiveType::Cube, L::kBonnetAt, L::kBonnetSize, VipColours::kCar);
     AddShapeChild(car, "Windscreen", PrimitiveType::Cube, L::kScreenAt, L::kScreenSize, VipColours::kScreen);
-    AddShapeChild(car, "Trim", PrimitiveType::Cube, L::kTrimAt, L::kTrimSize, VipColours::kGold);
+    for (float z : {-L::kTrimZ, L::kTrimZ}) {
+        AddShapeChild(car, "Trim", PrimitiveType::Cube, {0.f, L::kTrimY, z}, L::kTrimSize, VipColours::kGold);
+    }
     for (float x : {-L::kWheelX, L::kWheelX}) {
         for (float z : {-L::kWheelZ, L::kWheelZ}) {
             AddShapeChild(car, "Wheel", PrimitiveType::Cylinder, {x, L::kWheelY, z}, L::kWheelSize, VipColours::kWheel,
