@@ -189,7 +189,8 @@ bool LoopAutoplayVip::DoPop(platform::ManualInput& finger, float now) {
     game::Park* park = ParkLinks::Park();
     if (!pop || !pop->isOpen()) {
         NewProfile* profile = NewProfile::Instance();
-        const bool came = park && !park->pendingVip.Valid() && !park->vipCarNode->activeSelf();
+        platform::GameObject* parking = park ? park->vipCarNode.get() : nullptr;
+        const bool came = park && !park->pendingVip.Valid() && !(parking && parking->activeSelf());
         Say(came ? "a VIP guest came in (income x" + std::to_string(GameConfig::vipMultiplier) + "), visitors " +
                        std::to_string(profile ? profile->PeopletotaltCount() : 0)
                  : "the VIP pop-up closed without a guest");
