@@ -30,13 +30,14 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Render() {
     if (!ok_) return;
     const Vector2 size = window_.drawableSize();
-    // The canvas first: it tells which render textures are on show.
-    BuildCanvasDrawList(size, canvas_);
-    AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
-    DrawTextureCameras();
-    drew_ = target_->Begin(static_cast<int>(size.x), static_cast<int>(size.y));
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    drew_ = target_->Begin(width, height);
     if (!drew_) return;
     BuildSceneDrawList(size.x / size.y, scene_);
+    // The canvas before the scene: it tells which render textures are on show.
+    BuildCanvasDrawList(size, canvas_);
+    AdOverlay::Append(canvas_, size);  // the ads sit over the game, as the phone's own views do
+    if (DrawTextureCameras()) target_->Begin(width, height);  // back to the frame
     ClearAndDraw(scene_);
     DrawCanvas(*device_, canvas_, size, *textures_);
     target_->Finish();
@@ -53,17 +54,19 @@ void GlRenderer::ClearAndDraw(const SceneDrawList& scene) {
     DrawScene(*device_, scene);
 }
 
-void GlRenderer::DrawTextureCameras() {
+bool GlRenderer::DrawTextureCameras() {
     textures_->Prune();
     TextureCameras(canvas_, textureCameras_);
+    bool drew = false;  // also a refused texture leaves another framebuffer bound
     for (Camera* camera : textureCameras_) {
         const std::shared_ptr<RenderTexture> texture = camera->targetTexture;
+        drew = true;
         if (!textures_->Begin(texture)) continue;
         BuildSceneDrawList(camera, static_cast<float>(texture->width()) / static_cast<float>(texture->height()),
                            textureScene_);
         ClearAndDraw(textureScene_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return drew;
 }
 
 void GlRenderer::EndFrame() {

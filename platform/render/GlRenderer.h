@@ -34,7 +34,8 @@ public:
     bool ReadLastFrame(PixelImage& out) const override;
 
 private:
-    void DrawTextureCameras();
+    // True when one tried (the frame's target must then be bound again).
+    bool DrawTextureCameras();
     void ClearAndDraw(const SceneDrawList& scene);
 
     SdlWindow& window_;

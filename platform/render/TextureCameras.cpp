@@ -11,7 +11,8 @@ void TextureCameras(const std::vector<UiDrawCommand>& canvas, std::vector<Camera
     out.clear();
     Engine* engine = Engine::Current();
     if (!engine) return;
-    static std::vector<Camera*> cameras;  // asked every frame; kept so it does not allocate
+    if (std::none_of(canvas.begin(), canvas.end(), [](const UiDrawCommand& c) { return c.texture; })) return;
+    static std::vector<Camera*> cameras;  // kept so a shown preview does not allocate every frame
     engine->FindObjectsOfType(cameras);
     for (const UiDrawCommand& c : canvas) {
         if (c.kind != UiDrawKind::Picture || !c.texture) continue;

@@ -115,8 +115,6 @@ TEST_F(VipJokerPlayTest, TheLoopTakesAVipGuestsOfferAndCatchesTheJoker) {
         // The revenue report finds no phone maker's bridge in a test.
         if (l.type == platform::LogType::Error && !l.text.starts_with("Tavrix.")) ADD_FAILURE() << l.text;
     }
-    services.reset();  // before the ads they use
-    engine.reset();
 }
 
 }  // namespace
