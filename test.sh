@@ -15,7 +15,10 @@ ctest --test-dir build -j "$jobs" --output-on-failure
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DGAME_WERROR=$werror
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# intercept_tls_get_addr=0: the leak check's tracer otherwise reads a bogus
+# dynamic-TLS range that Mesa's dlopen'ed driver leaves and crashes (SEGV in
+# the tracer, "LeakSanitizer has encountered a fatal error") in GL tests.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure
 

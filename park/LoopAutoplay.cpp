@@ -279,6 +279,7 @@ void LoopAutoplay::Park() {
     if (AnswerStaffPop() || AnswerMoneyPop()) return;
     popUpSince_ = -1.f;
     if (TakeOffer()) return;
+    if (vip_.Step(park_, platform::Time::unscaledTime(), report_)) return;  // a VIP guest or the joker has the finger
     if (!player->enableMove) {
         // The camera shows a newly offered pad; the character waits.
         Release();

@@ -12,6 +12,7 @@
 
 #include "bus_journey/JourneyAutoplay.h"
 #include "park/LoopAutoplayBalloons.h"
+#include "park/LoopAutoplayVip.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/input/InputSource.h"
@@ -132,6 +133,7 @@ private:
 
     JourneyAutoplay journey_;
     LoopAutoplayBalloons balloons_;  // the store's pumping game, whenever it is offered
+    LoopAutoplayVip vip_;  // the VIP guest and the joker, first in each park step
     platform::ManualInput park_;
     Phase phase_ = Phase::Journey;
     Errand errand_ = Errand::None;

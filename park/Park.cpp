@@ -29,6 +29,7 @@
 #include "park/SlotPath.h"
 #include "park/Tourist.h"
 #include "park/UnlockRegion.h"
+#include "park/VIPTrigger.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -58,6 +59,7 @@ void Park::OnGameStart(GameEventType, platform::Component*, const std::any&) {
     if (started_) return;  // registering again posts the start again
     started_ = true;
     RestoreVisitors();
+    AimVipCamera();
     NewProfile* profile = NewProfile::Instance();
     if (profile && profile->InPark()) {
         StartInPark();
@@ -182,6 +184,9 @@ void Park::EndPark() {
     // A staffed store may have offered its game just now; the offer ends with the visit.
     if (MainScene* ui = RegistryLinks::PanelRoot()) ui->CloseBalloon();
     PlayInitMusic(false);
+    if (platform::GameObject* car = vipCarNode.get()) {
+        if (VIPTrigger* trigger = car->GetComponentInChildren<VIPTrigger>(true)) trigger->ResetState();
+    }
     if (AdsContr* ads = AdsContr::INSTANCE.get()) ads->ShowNormalInterstitial();
 }
 
@@ -323,6 +328,14 @@ void Park::ReturnToCrowd(Tourist* visitor, int queueType) {
 }
 
 // ---- the VIP guest ----
+
+// The VIP pop-up's preview shows what the camera over the preview model sees.
+void Park::AimVipCamera() {
+    platform::GameObject* node = vipNode.get();
+    platform::Camera* eye = node ? node->GetComponentInParent<platform::Camera>() : nullptr;
+    GAMEManager* registry = GAMEManager::Instance();
+    if (eye && registry) eye->targetTexture = registry->VipRT;
+}
 
 void Park::CreateVIP(int model) {
     if (Tourist* old = pendingVip.get()) platform::Destroy(old->gameObject());

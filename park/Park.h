@@ -106,6 +106,7 @@ private:
     void StartInPark();
     void StartBusLevel();
     void ShowVipCar();
+    void AimVipCamera();
     SlotPath* PickAttraction(Tourist* visitor);
     // The list's visitors still free at its crowd path, nearest to the path first.
     void RebuildFree(std::vector<platform::Handle<Tourist>>& list, const SlotPath* crowd, const SlotPath* toward);

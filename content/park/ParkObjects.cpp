@@ -9,14 +9,15 @@
 #include "content/bus/BusParts.h"
 #include "content/park/BalloonObjects.h"
 #include "content/park/EconomyObjects.h"
+#include "content/park/JokerObjects.h"
 #include "content/park/ParkAnimations.h"
 #include "content/park/PlayerObjects.h"
+#include "content/park/VipObjects.h"
 #include "foundation/GameConfig.h"
 #include "park/BalloonStore.h"
 #include "park/CrowdPath.h"
 #include "park/Door.h"
 #include "park/FacilityPlay.h"
-#include "park/Joker.h"
 #include "park/MoneyBox.h"
 #include "park/MoneyHub.h"
 #include "park/Park.h"
@@ -35,7 +36,6 @@
 #include "platform/core/Resources.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace content::park {
@@ -63,8 +63,6 @@ struct ParkPlaces {
     static constexpr float kRingLastDegrees = 305.f;
     static constexpr Vector3 kLeave{12.f, 0.f, 19.f};
     static constexpr Vector3 kPlayer{0.f, 0.f, -4.f};
-    static constexpr Vector3 kVipCar{-9.f, 0.f, 17.f};
-    static constexpr Vector3 kVipStage{200.f, 0.f, 0.f};  // out of sight; its own camera shows it
     static constexpr std::array<Vector3, 3> kMoneyBoxPlaces{{{-6.f, 0.f, -10.f}, {6.f, 0.f, -12.f}, {0.f, 0.f, -36.f}}};
     static constexpr Vector3 kGroundCentre{0.f, -0.5f, -22.f};
     static constexpr Vector3 kGroundSize{96.f, 1.f, 90.f};
@@ -101,8 +99,6 @@ struct ParkColours {
     static constexpr uint32_t kGateOpen = 0x3DBE5A;
     static constexpr uint32_t kGateClosed = 0xF25A5A;
     static constexpr uint32_t kPost = 0xF2F2F2;
-    static constexpr uint32_t kJoker = 0xBB6BD9;
-    static constexpr uint32_t kCar = 0x1E2430;
     static constexpr uint32_t kBox = 0xC8963E;
     // One strong colour per facility, told apart from above.
     static constexpr std::array<uint32_t, 14> kFacility{0xFFB52E, 0xE85D5D, 0x4FA3E8, 0xEB7BC0, 0x6FCF97, 0xF2C94C, 0xBB6BD9,
@@ -333,17 +329,6 @@ platform::GameObject* BuildGround(platform::Transform& park) {
     return ground;
 }
 
-void BuildVip(game::Park& park, platform::Transform& root) {
-    platform::GameObject* stage = AddChild(root, "vipNode", ParkPlaces::kVipStage);
-    platform::GameObject* eye = AddChild(stage->transform(), "VipCamera", {0.f, 1.5f, 4.f}, platform::Euler(0.f, 180.f, 0.f));
-    eye->AddComponent<platform::Camera>()->SetEnabled(false);
-    park.vipNode = stage;
-    platform::GameObject* car = AddShapeChild(root, "vipCarNode", PrimitiveType::Cube, ParkPlaces::kVipCar + Vector3(0.f, 0.6f, 0.f),
-                                              {2.f, 1.2f, 4.f}, ParkColours::kCar);
-    car->SetActive(false);
-    park.vipCarNode = car;
-}
-
 void BuildMoneyBox(game::Park& park, platform::Transform& root) {
     platform::GameObject* places = AddChild(root, "moneyBoxNode", Vector3(0.f));
     for (size_t i = 0; i < ParkPlaces::kMoneyBoxPlaces.size(); ++i) {
@@ -372,9 +357,7 @@ void BuildPark() {
     park->centerNode = AddCrowd(t, "centerNode", ParkPlaces::kCentre, game::SlotPath::Types::kCentre,
                                 ParkPlaces::kCentreRadius);
     park->leaveNode = AddPath<game::SlotPath>(t, "leaveNode", ParkPlaces::kLeave, game::SlotPath::Types::kExit, 1.f);
-    platform::GameObject* joker = AddShapeChild(t, "Joker", PrimitiveType::Capsule, ParkPlaces::kCentre + Vector3(0.f, 1.f, 0.f),
-                                                {0.8f, 2.f, 0.8f}, ParkColours::kJoker);
-    park->joker = joker->AddComponent<game::Joker>();
+    BuildJoker(*park, t, ParkPlaces::kCentre);
     park->gateMoneyHub = AddMoneyHub(t, "gateMoneyHub", ParkPlaces::kGateMoney, game::MoneyHub::Constants::kGateHub);
     park->aniControl = platform::Resources::Load<platform::AnimatorController>(ParkAnimationPaths::kTourist);
     park->mainMixer = platform::Resources::Load<platform::AudioMixer>(AudioPaths::kMixer);

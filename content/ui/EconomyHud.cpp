@@ -191,13 +191,14 @@ game::VIPUIPop* BuildVipPop(platform::Transform& canvas) {
     platform::GameObject* go = Card(canvas, "VIPUIPop");
     go->SetActive(false);
     auto* pop = go->AddComponent<game::VIPUIPop>();
-    Words(Node(go->transform(), "title", {0.5f, 1.f}, {0.f, -70.f}, {H::kPopWidth, 80.f})->transform(), "text", "VIP guest",
+    Words(Node(go->transform(), "title", {0.5f, 1.f}, {0.f, -40.f}, {H::kPopWidth, 80.f})->transform(), "text", "VIP guest",
           H::kLarge, H::kVip);
-    platform::GameObject* preview = Node(go->transform(), "preview", {0.5f, 0.5f}, {0.f, 40.f}, Vector2(240.f));
+    // Title, preview, rate and button one under the other, none over another.
+    platform::GameObject* preview = Node(go->transform(), "preview", {0.5f, 0.5f}, {0.f, 65.f}, Vector2(170.f));
     pop->vipPrevew = preview->AddComponent<platform::RawImage>();
-    pop->rateTxt = Words(Node(go->transform(), "rate", {0.5f, 0.5f}, {0.f, -120.f}, {H::kPopWidth, 70.f})->transform(),
+    pop->rateTxt = Words(Node(go->transform(), "rate", {0.5f, 0.5f}, {0.f, -60.f}, {H::kPopWidth, 60.f})->transform(),
                          "text", "", H::kLarge, H::kText);
-    pop->getBtn = CardButton(go->transform(), "getBtn", {0.5f, 0.f}, {0.f, 90.f}, {420.f, 120.f}, H::kAd, "AD  CALL");
+    pop->getBtn = CardButton(go->transform(), "getBtn", {0.5f, 0.f}, {0.f, 40.f}, {420.f, 120.f}, H::kAd, "AD  CALL");
     platform::Handle<game::VIPUIPop> handle = pop;
     pop->getBtn->onClick.AddListener([handle] {
         if (game::VIPUIPop* p = handle.get()) p->ClickGet();

@@ -1,8 +1,13 @@
 #pragma once
 // A perspective camera. The main camera is the enabled one on an object tagged
-// "MainCamera".
+// "MainCamera". A camera with a target texture draws into that texture instead
+// of the screen, and only in frames where a RawImage shows it (nobody looks
+// otherwise); the headless renderer draws nothing at all.
+#include <memory>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/ui/RenderTexture.h"
 
 namespace platform {
 
@@ -13,6 +18,7 @@ public:
     float farClip = 1000.f;
     Color backgroundColor = Color::Hex(0x9FD8F5);
     int depth = 0;
+    std::shared_ptr<RenderTexture> targetTexture;
 
     static Camera* main();
     Matrix4 ViewMatrix() const;

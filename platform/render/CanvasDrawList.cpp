@@ -152,6 +152,9 @@ void AppendPicture(const RawImage& raw, const Placement& p, const Color& tint, s
     c.rect = p.rect;
     const Color base = raw.texture ? Color::Hex(L::kPicturePlaceholder) : Color{};
     c.color = Tint(Tint(base, raw.color), tint);
+    c.texture = raw.texture.get();
+    c.uvRect = raw.uvRect;
+    c.pictureTint = Tint(raw.color, tint);
     if (c.color.a > 0.f) out.push_back(c);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/RenderTexture.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -37,6 +38,12 @@ struct UiDrawCommand {
     float textScale = 1.f;    // the element's own scale, applied to the rasterised text
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool bold = false;
+    // Picture only: the texture shown (alive while its RawImage holds it), the
+    // part of it shown, and the tint of the picture once a camera drew it;
+    // color is the placeholder drawn until then.
+    const RenderTexture* texture = nullptr;
+    Rect uvRect{0.f, 0.f, 1.f, 1.f};
+    Color pictureTint;
 };
 
 struct CanvasLook {

@@ -3,7 +3,8 @@
 // where there is no GPU). Each frame it draws the scene through
 // Camera::main() with flat shading and a little fog, then the canvases in
 // draw order, into an offscreen target that screenshots read; EndFrame shows
-// it in the window.
+// it in the window. Before that, each camera with a target texture that the
+// canvas shows draws the scene into that texture.
 #include <memory>
 #include <vector>
 
@@ -13,9 +14,11 @@
 
 namespace platform {
 
+class Camera;
 class SdlWindow;
 struct GlDevice;
 class GlFrameTarget;
+class GlRenderTextures;
 
 class GlRenderer : public Renderer {
 public:
@@ -32,16 +35,20 @@ public:
     bool RenderCameraImage(int width, int height, PixelImage& out) override;
 
 private:
-    // Clears to the camera's colour and draws the scene into the bound target.
-    void DrawSceneAt(const Vector2& size);
+    // True when one tried (the frame's target must then be bound again).
+    bool DrawTextureCameras();
+    void ClearAndDraw(const SceneDrawList& scene);
 
     SdlWindow& window_;
     std::unique_ptr<GlDevice> device_;
     std::unique_ptr<GlFrameTarget> target_;
     std::unique_ptr<GlFrameTarget> captureTarget_;  // made on the first camera capture
+    std::unique_ptr<GlRenderTextures> textures_;
     // Rebuilt every frame into the same storage.
     SceneDrawList scene_;
+    SceneDrawList textureScene_;
     std::vector<UiDrawCommand> canvas_;
+    std::vector<Camera*> textureCameras_;
     bool ok_ = false;
     bool drew_ = false;
 };

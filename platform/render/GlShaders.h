@@ -105,7 +105,7 @@ void main() {
 inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec2 vUv;
-uniform int uMode;        // 0 shape, 1 text
+uniform int uMode;        // 0 shape, 1 text, 2 picture (a shape filled with the texture)
 uniform vec4 uColor;
 uniform vec2 uHalf;       // half the rect, pixels
 uniform float uRadius;    // corner radius, pixels
@@ -115,9 +115,11 @@ uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
     float alpha;
+    vec4 picture = vec4(1.0);
     if (uMode == 1) {
         alpha = texture(uTexture, vUv).a;
     } else {
+        if (uMode == 2) picture = texture(uTexture, vUv);
         vec2 q = abs(vLocal) - (uHalf - vec2(uRadius));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
         float soft = max(uSoftness, 1.0);
@@ -128,7 +130,7 @@ void main() {
             if (swept > uRadial.y * 360.0) alpha = 0.0;
         }
     }
-    outColor = vec4(uColor.rgb, uColor.a * alpha);
+    outColor = vec4(uColor.rgb * picture.rgb, uColor.a * alpha * picture.a);
 }
 )";
 

@@ -215,9 +215,10 @@ SceneDrawList BuildSceneDrawList(float aspect) {
     return list;
 }
 
-void BuildSceneDrawList(float aspect, SceneDrawList& list) {
+void BuildSceneDrawList(float aspect, SceneDrawList& list) { BuildSceneDrawList(Camera::main(), aspect, list); }
+
+void BuildSceneDrawList(const Camera* camera, float aspect, SceneDrawList& list) {
     Reset(list);
-    Camera* camera = Camera::main();
     if (!camera) {
         list.lines.clear();
         list.texts.clear();

@@ -64,11 +64,16 @@ struct SceneDrawList {
     std::vector<ParticleDraw> particles;
 };
 
+class Camera;
+
 // Everything active and enabled in the loaded scenes, seen through Camera::main().
 // Without a main camera only the clear colour is set.
 SceneDrawList BuildSceneDrawList(float aspect);
 // The same into a list kept from frame to frame: its storage is reused.
 void BuildSceneDrawList(float aspect, SceneDrawList& list);
+// The same seen through another camera (one that draws into a texture); none
+// sets only the clear colour.
+void BuildSceneDrawList(const Camera* camera, float aspect, SceneDrawList& list);
 
 // The draws of one renderer (a capsule makes three).
 void AppendMeshDraws(const MeshRenderer& renderer, std::vector<MeshDraw>& out);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/render/Camera.h"
 #include "platform/render/CanvasDrawList.h"
+#include "platform/render/TextureCameras.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScene.h"
@@ -155,6 +157,38 @@ TEST_F(CanvasRenderTest, RawImagesShowAPlaceholderForTheirTexture) {
     EXPECT_EQ(list[0].kind, UiDrawKind::Picture);
     EXPECT_EQ(list[0].color, Color::Hex(CanvasLook::kPicturePlaceholder));
     RenderTexture::ReleaseTemporary(raw->texture);
+}
+
+// A camera draws into its texture only in frames where a picture shows it:
+// a closed preview costs nothing, and a disabled camera never draws.
+TEST_F(CanvasRenderTest, OnlyEnabledCamerasWhoseTextureIsShownDrawIntoIt) {
+    auto shown = std::make_shared<RenderTexture>(64, 64, 24);
+    auto hidden = std::make_shared<RenderTexture>(64, 64, 24);
+    auto camera = [](const char* name, const std::shared_ptr<RenderTexture>& texture, bool enabled) {
+        auto* cam = GameObject::Create(name)->AddComponent<Camera>();
+        cam->targetTexture = texture;
+        cam->SetEnabled(enabled);
+        return cam;
+    };
+    camera("off", shown, false);
+    Camera* drawing = camera("on", shown, true);
+    camera("second on the same texture", shown, true);
+    camera("nobody looks", hidden, true);
+    GameObject::Create("screen camera")->AddComponent<Camera>();
+    auto* raw = ui.Element("preview", {0.5f, 0.5f}, {}, {300.f, 300.f})->gameObject()->AddComponent<RawImage>();
+    raw->texture = shown;
+    raw->uvRect = {0.25f, 0.f, 0.5f, 1.f};
+    std::vector<UiDrawCommand> list = BuildCanvasDrawList(kScreen);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].texture, shown.get());
+    EXPECT_EQ(list[0].uvRect.x, 0.25f);
+    std::vector<Camera*> cameras;
+    TextureCameras(list, cameras);
+    ASSERT_EQ(cameras.size(), 1u);
+    EXPECT_EQ(cameras[0], drawing);
+    raw->gameObject()->SetActive(false);
+    TextureCameras(BuildCanvasDrawList(kScreen), cameras);
+    EXPECT_TRUE(cameras.empty());
 }
 
 TEST(CanvasRenderAlignment, FractionsOfTheFreeSpace) {

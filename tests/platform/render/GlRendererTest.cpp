@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -262,6 +263,43 @@ TEST_F(GlRenderTest, ImmediateModeLabelsAreDrawnOverTheCanvas) {
     }
     EXPECT_GT(red, 50);
     ExpectRgb(PixelAt(image, kWidth / 2, 10), ToRgb(Color::Hex(0xFFFFFF)), 0);
+}
+
+// A preview camera far off draws a red cube on green into its texture; the
+// canvas shows that picture in its rect: the placeholder before any camera
+// drew it, and the last picture once its camera is off, as a texture keeps it.
+TEST_F(GlRenderTest, APictureShowsWhatItsCameraDrewIntoTheTexture) {
+    AddCamera();
+    auto texture = std::make_shared<RenderTexture>(64, 64, 24);
+    auto* eye = GameObject::Create("preview camera");
+    eye->transform().SetPosition({100.f, 0.f, -5.f});
+    Camera* preview = eye->AddComponent<Camera>();
+    preview->targetTexture = texture;
+    preview->backgroundColor = Color::Hex(0x3DBE5A);
+    auto* cube = GameObject::Create("model");
+    cube->transform().SetPosition({100.f, 0.f, 0.f});
+    cube->AddComponent<MeshRenderer>(PrimitiveType::Cube, Vector3(2.f), Color::Hex(0xF25A5A));
+    // 600 reference pixels: 60 screen pixels in the middle.
+    OnCanvas<RawImage>(AddCanvas(), {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 600.f})->texture = texture;
+    struct Step {
+        const char* name;
+        bool cameraOn;
+        bool picture;
+    };
+    for (const Step& step : {Step{"never drawn", false, false}, Step{"drawn", true, true}, Step{"camera off", false, true}}) {
+        SCOPED_TRACE(step.name);
+        preview->SetEnabled(step.cameraOn);
+        PixelImage image = Draw();
+        const Rgb centre = PixelAt(image, kWidth / 2, kHeight / 2);
+        const Rgb corner = PixelAt(image, kWidth / 2 - 27, kHeight / 2 - 27);
+        if (step.picture) {
+            EXPECT_GT(centre.r, centre.g + 50) << "the cube";
+            ExpectRgb(corner, ToRgb(Color::Hex(0x3DBE5A)), 2);
+        } else {
+            ExpectRgb(centre, ToRgb(Color::Hex(CanvasLook::kPicturePlaceholder)), 2);
+        }
+        ExpectRgb(PixelAt(image, 5, 5), ToRgb(Color::Hex(0x9FD8F5)), 0);  // the main camera's sky
+    }
 }
 
 }  // namespace
