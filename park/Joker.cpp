@@ -125,6 +125,7 @@ void Joker::Payout(Player& player) {
     }
     const int realMoney = GameMoneyManager::MoneyOfBills(billCount);
     billCount = 0;
+    paidOut += realMoney;
     platform::Log::Info("joker: pays out " + std::to_string(realMoney));
     Park* park = ParkLinks::Park();
     platform::GameObject* parkNode = park ? park->moneyNode.get() : nullptr;

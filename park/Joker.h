@@ -48,6 +48,7 @@ public:
     float idleTimer = 0.f;
     float billHeight = 0.f;
     int billCount = 0;  // bills received since the last payout, shown or only counted
+    long long paidOut = 0;  // money of every payout so far, for the money's accounting
     platform::Vector3 target{0.f};
     platform::Vector3 home{0.f};
     platform::Handle<platform::Animator> animator;

@@ -22,6 +22,7 @@
 #include "hud/PlayGroup.h"
 #include "hud/StaffBuyPop.h"
 #include "park/FacilityPlay.h"
+#include "park/Joker.h"
 #include "park/LoopAutoplay.h"
 #include "park/MoneyHub.h"
 #include "park/ParkLinks.h"
@@ -323,14 +324,20 @@ TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSe
     LoopAutoplay loop(EconomyRun::kLevels);
     Start(&loop);
     const int start = Profile().Money();
-    long long collected = 0;
+    long long collected = 0, fromJoker = 0;
     std::map<const MoneyHub*, int> saved;
+    std::map<const Joker*, long long> paid;
     ASSERT_TRUE(RunUntil([&] {
         for (MoneyHub* hub : All<MoneyHub>()) {
             const int now = hub->SavedMoney();
             auto [it, fresh] = saved.emplace(hub, now);
             if (!fresh && now < it->second) collected += it->second;  // a collection empties the pile
             it->second = now;
+        }
+        for (Joker* joker : All<Joker>()) {  // one joker per loaded park, each counting from 0
+            auto [it, fresh] = paid.emplace(joker, 0);
+            fromJoker += joker->paidOut - it->second;
+            it->second = joker->paidOut;
         }
         return loop.done();
     }, EconomyRun::kLevelsTime));
@@ -344,15 +351,16 @@ TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSe
         }
     }
     const LoopAutoplay::Tally& tally = loop.tally();
-    std::printf("money flow over %d levels: start %d + collected %lld + money boxes %lld + money offers %lld - unlocks %lld"
-                " - staff %lld = %d (unlocks %d, hires %d, boosts %d)\n",
-                EconomyRun::kLevels, start, collected, tally.boxMoney, tally.offerMoney, onPads, onStaff, Profile().Money(),
+    std::printf("money flow over %d levels: start %d + collected %lld + joker %lld + money boxes %lld + money offers %lld"
+                " - unlocks %lld - staff %lld = %d (unlocks %d, hires %d, boosts %d)\n",
+                EconomyRun::kLevels, start, collected, fromJoker, tally.boxMoney, tally.offerMoney, onPads, onStaff,
+                Profile().Money(),
                 tally.unlocks, tally.hires, tally.boosts);
     EXPECT_GT(collected, 0);
     EXPECT_GT(tally.unlocks, 0);
     EXPECT_EQ(tally.unlockMoney, onPads);
     EXPECT_EQ(tally.staffMoney, onStaff);
-    EXPECT_EQ(Profile().Money(), start + collected + tally.boxMoney + tally.offerMoney - onPads - onStaff);
+    EXPECT_EQ(Profile().Money(), start + collected + fromJoker + tally.boxMoney + tally.offerMoney - onPads - onStaff);
 }
 
 }  // namespace
