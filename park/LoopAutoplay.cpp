@@ -103,8 +103,9 @@ const char* LoopAutoplay::ErrandName(Errand errand) {
 
 void LoopAutoplay::Poll(platform::RawInput& out) {
     std::shared_ptr<platform::AdNetwork> network = platform::MobileAds::Network();
-    if (phase_ == Phase::Journey && network && network->fullScreenShowing()) {
-        // The interstitial on the way out of the park: closed as a person would.
+    if (phase_ != Phase::Park && network && network->fullScreenShowing()) {
+        // An interstitial on the exit pad or on the way out of the park: closed as a person would
+        // (the park step watches its own).
         WatchAd();
         park_.Poll(out);
         return;

@@ -6,6 +6,7 @@
 
 #include "content/bus/BusAnimations.h"
 #include "content/bus/BusParts.h"
+#include "content/park/ParkAnimations.h"
 #include "park/Tourist.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/animation/Animator.h"
@@ -131,8 +132,9 @@ void BuildRagdoll(platform::Transform& model, const PassengerLayout& look) {
 
 void BuildPassenger(const PassengerLayout& look, platform::GameObject& root, bool vip = false) {
     auto* animator = root.AddComponent<platform::Animator>();
-    animator->SetRuntimeAnimatorController(
-        platform::Resources::Load<platform::AnimatorController>(AnimationPaths::kPassenger));
+    // A VIP guest only ever walks the park: it moves, sits and idles as a visitor does.
+    animator->SetRuntimeAnimatorController(platform::Resources::Load<platform::AnimatorController>(
+        vip ? park::ParkAnimationPaths::kTourist : AnimationPaths::kPassenger));
     auto* visitor = root.AddComponent<game::Tourist>();
     visitor->SetEnabled(vip);  // a bus passenger becomes a visitor only in the park
     // The park's visitor walks with it; on the bus it stays off.

@@ -54,8 +54,8 @@ struct EconomyRun {
     static constexpr int kVisitors = 30;
     static constexpr float kHint = 2.f;
     static constexpr float kHintSlack = 0.1f;
-    static constexpr int kLevels = 3;
-    static constexpr float kLevelsTime = 1500.f;
+    static constexpr int kLevels = 10;  // every park subsystem gets its turn: balloons, VIP guests, the joker
+    static constexpr float kLevelsTime = 3000.f;
     static constexpr float kWalkOff = 20.f;  // 160 m at the character's pace
     static constexpr float kFallen = 1.f;
 };
@@ -317,6 +317,13 @@ TEST_F(ParkEconomyTest, TheCharacterCannotWalkOffThePark) {
     }
 }
 
+std::string LastLines(const std::vector<std::string>& report) {
+    constexpr size_t kShown = 12;
+    std::string out;
+    for (size_t i = report.size() > kShown ? report.size() - kShown : 0; i < report.size(); ++i) out += report[i] + "\n";
+    return out;
+}
+
 // The money of a multi-level run, from both sides: what the piles gave up and
 // the money boxes paid, against what the pads and posts hold.
 TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSeveralLevels) {
@@ -340,8 +347,8 @@ TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSe
             it->second = joker->paidOut;
         }
         return loop.done();
-    }, EconomyRun::kLevelsTime));
-    ASSERT_TRUE(loop.won());
+    }, EconomyRun::kLevelsTime)) << LastLines(loop.report());
+    ASSERT_TRUE(loop.won()) << LastLines(loop.report());
     long long onPads = 0, onStaff = 0;
     for (int f = 0; f < GameConfig::kFacilityCount; ++f) {
         for (int o = 0; o < GameConfig::kSlotsPerFacility; ++o) {
