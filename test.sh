@@ -18,9 +18,13 @@ cmake --build build-asan -j "$jobs"
 # intercept_tls_get_addr=0: the leak check's tracer otherwise reads a bogus
 # dynamic-TLS range that Mesa's dlopen'ed driver leaves and crashes (SEGV in
 # the tracer, "LeakSanitizer has encountered a fatal error") in GL tests.
+# The window runs are real time and one at a time: the sanitizer build keeps
+# WindowSmoke for the window's own code and leaves the screenshot tours of the
+# park, the tools, the balloons and the VIP guest to the normal build above
+# (their game code runs under the sanitizers in the headless tests).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
-  ctest --test-dir build-asan -j "$jobs" --output-on-failure
+  ctest --test-dir build-asan -j "$jobs" --output-on-failure -E "^(ToolsSmoke|BalloonSmoke|ParkFiguresSmoke|ParkSmoke|VipSmoke)$"
 
 # The ads SDK calls back on its own thread: its tests and the dispatcher's run
 # under ThreadSanitizer too (one small target, not the whole game).
