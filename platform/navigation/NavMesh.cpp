@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "platform/navigation/detail/DetourMesh.h"
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 
 namespace platform {
@@ -117,7 +121,7 @@ bool RunRecast(rcContext& ctx, const rcConfig& cfg, const std::vector<float>& ve
 }
 
 std::unique_ptr<navigation_detail::DetourMesh> MakeDetour(const rcConfig& cfg, const NavMeshBuildSettings& s,
-                                                          RecastProducts& r) {
+                                                          RecastProducts& r, std::vector<unsigned char>& bytes) {
     if (r.pmesh->npolys == 0) return nullptr;
     for (int i = 0; i < r.pmesh->npolys; ++i) {
         if (r.pmesh->areas[i] == RC_WALKABLE_AREA) r.pmesh->flags[i] = BuildTuning::kWalkFlag;
@@ -146,6 +150,38 @@ std::unique_ptr<navigation_detail::DetourMesh> MakeDetour(const rcConfig& cfg, c
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
+    bytes.assign(data, data + size);
+    auto mesh = std::make_unique<navigation_detail::DetourMesh>();
+    if (!mesh->Init(data, size)) return nullptr;
+    return mesh;
+}
+
+// The last build's input and its Detour data: "Main" is loaded again for
+// every level and builds the same park, which then costs a copy, not Recast.
+struct LastBuild {
+    std::mutex lock;
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    NavMeshBuildSettings settings;
+    std::vector<unsigned char> data;
+};
+
+LastBuild& Last() {
+    static LastBuild last;
+    return last;
+}
+
+bool SameSettings(const NavMeshBuildSettings& a, const NavMeshBuildSettings& b) {
+    return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentRadius == b.agentRadius &&
+           a.agentHeight == b.agentHeight && a.agentMaxClimb == b.agentMaxClimb && a.agentMaxSlope == b.agentMaxSlope;
+}
+
+std::unique_ptr<navigation_detail::DetourMesh> FromBytes(const std::vector<unsigned char>& bytes) {
+    const int size = static_cast<int>(bytes.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(bytes.size(), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, bytes.data(), bytes.size());
     auto mesh = std::make_unique<navigation_detail::DetourMesh>();
     if (!mesh->Init(data, size)) return nullptr;
     return mesh;
@@ -197,11 +233,23 @@ std::unique_ptr<NavMesh> NavMesh::Build(const std::vector<NavMeshBox>& boxes, co
                                 tris.data() + 3 * first, static_cast<int>(tris.size() / 3 - first), areas.data() + first);
     }
     if (tris.empty()) return nullptr;
+    LastBuild& last = Last();
+    std::lock_guard guard(last.lock);
+    if (!last.data.empty() && last.verts == verts && last.tris == tris && last.areas == areas &&
+        SameSettings(last.settings, settings)) {
+        if (auto detour = FromBytes(last.data)) return std::unique_ptr<NavMesh>(new NavMesh(std::move(detour)));
+    }
     rcConfig cfg = MakeConfig(settings, verts);
     RecastProducts products;
     if (!RunRecast(ctx, cfg, verts, tris, areas, products)) return nullptr;
-    auto detour = MakeDetour(cfg, settings, products);
+    std::vector<unsigned char> bytes;
+    auto detour = MakeDetour(cfg, settings, products, bytes);
     if (!detour) return nullptr;
+    last.verts = std::move(verts);
+    last.tris = std::move(tris);
+    last.areas = std::move(areas);
+    last.settings = settings;
+    last.data = std::move(bytes);
     return std::unique_ptr<NavMesh>(new NavMesh(std::move(detour)));
 }
 

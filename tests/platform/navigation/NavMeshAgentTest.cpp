@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -79,6 +81,28 @@ TEST_F(NavAreaTest, AnUnreachableTargetGivesAPartialPathToTheNearestReachablePoi
     ASSERT_TRUE(agent->SetDestination({14.f, 0.f, 3.f}));
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Partial);
     EXPECT_LT(agent->destination().z, 0.f) << "the end stays on the near side";
+}
+
+// Every level loads the same park again: a build of boxes already built comes
+// from the last build's data, and any change to the boxes builds afresh.
+TEST_F(NavAreaTest, ARebuildOfTheSameBoxesGivesTheSameAreaAndAChangedOneANewArea) {
+    ASSERT_TRUE(surface->BuildNavMesh());
+    const std::vector<Vector3> first = Navigation::current()->Triangles();
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_EQ(Navigation::current()->Triangles(), first);
+    Vector3 hit(0.f);
+    wall->transform().SetLocalPosition({-6.f, 1.f, 10.f});
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_NE(Navigation::current()->Triangles(), first);
+    EXPECT_TRUE(Navigation::current()->SamplePosition({-6.f, 0.f, 0.f}, 0.3f, &hit)) << "the wall has gone from there";
+    wall->transform().SetLocalPosition({-6.f, 1.f, 0.f});
+    surface->settings.agentRadius = 0.6f;
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_NE(Navigation::current()->Triangles(), first) << "other settings, another area";
+    surface->settings.agentRadius = NavMeshBuildSettings{}.agentRadius;
+    ASSERT_TRUE(surface->BuildNavMesh());
+    EXPECT_EQ(Navigation::current()->Triangles(), first);
+    EXPECT_FALSE(Navigation::current()->SamplePosition({-6.f, 0.f, 0.f}, 0.3f, &hit));
 }
 
 TEST_F(NavAreaTest, StoppedKeepsThePathAndNeitherMovesNorTurnsAndDestinationsLeaveItStopped) {
