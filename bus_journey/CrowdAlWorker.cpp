@@ -22,9 +22,14 @@ void CrowdAlWorker::OnStart() {
 
 void CrowdAlWorker::OnFixedStep() {
     if (!isStartUp) return;
-    for (auto& [key, state] : memberHit) {
-        platform::GameObject* member = state.member.get();
-        if (state.hit || !member) continue;
+    // In the scene's order, not the table's (keyed by address): the log lines
+    // of one step then come in the same order in every run.
+    for (const auto& handle : peoples) {
+        platform::GameObject* member = handle.get();
+        if (!member) continue;
+        auto found = memberHit.find(&member->transform());
+        if (found == memberHit.end() || found->second.hit || found->second.member.get() != member) continue;
+        const platform::Transform* key = found->first;
         platform::Transform& t = member->transform();
         platform::Vector3 goal = memberTarget[key];
         if (MoveTargetlocalPos(&t, goal, Tuning::kSpeed)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/ButtonCentre.h"
 #include "foundation/GameConfig.h"
 #include "foundation/NewProfile.h"
 #include "foundation/RegistryLinks.h"
@@ -19,8 +20,6 @@
 #include "platform/core/Screen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 namespace {
@@ -32,16 +31,6 @@ platform::Vector2 ScreenSize() {
 }
 
 platform::Vector2 ScreenMiddle() { return ScreenSize() * 0.5f; }
-
-// Where a shown button sits, in screen pixels.
-bool ButtonAt(platform::GameObject* button, platform::Vector2& out) {
-    auto* rect = button && button->activeInHierarchy() ? button->GetComponent<platform::RectTransform>() : nullptr;
-    if (!rect) return false;
-    platform::Canvas* canvas = button->GetComponentInParent<platform::Canvas>();
-    const platform::Vector2 centre = rect->ScreenRect().center();
-    out = canvas ? canvas->ReferenceToScreen(centre, ScreenSize()) : centre;
-    return true;
-}
 
 float Flat(const platform::Vector3& a, const platform::Vector3& b) {
     return glm::length(platform::Vector2(a.x - b.x, a.z - b.z));
@@ -201,7 +190,7 @@ bool LoopAutoplayVip::DoPop(platform::ManualInput& finger, float now) {
     platform::Vector2 at;
     if (!tapped_) {
         tapped_ = true;
-        if (get && get->interactable && ButtonAt(get->gameObject(), at)) {
+        if (get && get->interactable && ButtonCentre(get->gameObject(), at)) {
             Say("takes the VIP guest's offer");
             finger.MovePointer(at);
             finger.Tap();
@@ -211,7 +200,7 @@ bool LoopAutoplayVip::DoPop(platform::ManualInput& finger, float now) {
     }
     if (now - popSince_ > Tuning::kAdWait) {
         platform::Transform* close = pop->transform().Find("Close");
-        if (close && ButtonAt(close->gameObject(), at)) {
+        if (close && ButtonCentre(close->gameObject(), at)) {
             finger.MovePointer(at);
             finger.Tap();
         } else {
