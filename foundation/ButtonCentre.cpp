@@ -15,7 +15,7 @@ bool ButtonCentre(platform::GameObject* button, platform::Vector2& out) {
         canvas = t->gameObject()->GetComponent<platform::Canvas>();
     }
     platform::Vector2 centre = rect->ScreenRect().center();
-    platform::Vector2 screen{static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+    platform::Vector2 screen = platform::Screen::size();
     out = canvas ? canvas->ReferenceToScreen(centre, screen) : centre;
     return true;
 }

@@ -17,6 +17,7 @@
 #include "hud/PlayGroup.h"
 #include "hud/StaffBuyPop.h"
 #include "hud/WinUIGroup.h"
+#include "park/AutoplayFinger.h"
 #include "park/ExitRegion.h"
 #include "park/FacilityPlay.h"
 #include "park/MoneyBox.h"
@@ -40,19 +41,11 @@
 namespace game {
 namespace {
 
+using autoplay_finger::Flat;
+using autoplay_finger::Lean;
+using autoplay_finger::ScreenMiddle;
+
 constexpr const char* kPrefix = "autoplay: ";
-
-platform::Vector2 ScreenMiddle() {
-    return {static_cast<float>(platform::Screen::width()) * 0.5f, static_cast<float>(platform::Screen::height()) * 0.5f};
-}
-
-platform::Vector2 ScreenSize() {
-    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
-}
-
-float Flat(const platform::Vector3& a, const platform::Vector3& b) {
-    return glm::length(platform::Vector2(a.x - b.x, a.z - b.z));
-}
 
 int Money() {
     NewProfile* profile = NewProfile::Instance();
@@ -328,7 +321,7 @@ bool LoopAutoplay::WatchAd() {
     Release();
     const bool rewarded = showing->format == platform::AdFormat::Rewarded;
     if (showing->closeAllowed && (!rewarded || showing->rewardEarned) && now - lastTap_ >= Tuning::kTapWait) {
-        park_.MovePointer(platform::AdOverlay::CloseButtonRect(ScreenSize()).center());
+        park_.MovePointer(platform::AdOverlay::CloseButtonRect(platform::Screen::size()).center());
         park_.Tap();
         lastTap_ = now;
     }
@@ -738,16 +731,14 @@ bool LoopAutoplay::Walk(const platform::Vector3& to) {
     const platform::Vector3 aim = Waypoint(from, to);
     float heading = std::atan2(aim.x - from.x, aim.z - from.z) * platform::Mathf::Rad2Deg;
     if (now < sidestepUntil_) heading += sidesteps_ % 2 ? 90.f : -90.f;
-    float onScreen = (heading - player->screenUpYaw) * platform::Mathf::Deg2Rad;
-    platform::Vector2 middle = ScreenMiddle();
     if (!held_) {
         if (now - lastTap_ < Tuning::kTapWait) return false;
-        park_.MovePointer(middle);
+        park_.MovePointer(ScreenMiddle());
         park_.PressButton();
         held_ = true;
         return false;
     }
-    park_.MovePointer(middle + Tuning::kDragPixels * platform::Vector2(std::sin(onScreen), std::cos(onScreen)));
+    park_.MovePointer(Lean(heading, player->screenUpYaw));
     return false;
 }
 

@@ -34,7 +34,6 @@ class UnlockRegion;
 class LoopAutoplay : public platform::InputSource {
 public:
     struct Tuning {
-        static constexpr float kDragPixels = 60.f;   // how far the finger leans
         static constexpr float kArrive = 0.6f;       // close enough to a target
         static constexpr float kCheckSeconds = 4.f;  // at the queue head
         static constexpr float kStuckSeconds = 1.5f;

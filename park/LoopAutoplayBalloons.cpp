@@ -15,10 +15,6 @@
 namespace game {
 namespace {
 
-platform::Vector2 ScreenSize() {
-    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
-}
-
 bool Shown(const platform::Handle<platform::GameObject>& layer) {
     const platform::GameObject* go = layer.get();
     return go && go->activeInHierarchy();
@@ -97,7 +93,7 @@ bool LoopAutoplayBalloons::Tap(platform::ManualInput& finger, const char* button
         platform::GameObject* go = button->gameObject();
         auto* rect = go->GetComponent<platform::RectTransform>();
         if (go->name() != buttonName || !rect || !go->activeInHierarchy()) continue;
-        finger.MovePointer(rect->ScreenCentre(ScreenSize()));
+        finger.MovePointer(rect->ScreenCentre(platform::Screen::size()));
         finger.Tap();
         return true;
     }
@@ -106,7 +102,7 @@ bool LoopAutoplayBalloons::Tap(platform::ManualInput& finger, const char* button
 
 // Down to the bottom, then up to the top: only the way up blows air.
 void LoopAutoplayBalloons::Pump(platform::ManualInput& finger) {
-    platform::Vector2 screen = ScreenSize();
+    platform::Vector2 screen = platform::Screen::size();
     float stroke = std::min(Tuning::kStrokePixels, screen.y * Tuning::kStrokeShare);
     platform::Vector2 top(screen.x * 0.5f, screen.y * Tuning::kFingerAt);
     if (!touching_) {

@@ -1,3 +1,4 @@
+#include "park/AutoplayFinger.h"
 #include "park/LoopAutoplayVip.h"
 
 #include <cmath>
@@ -24,17 +25,11 @@
 namespace game {
 namespace {
 
+using autoplay_finger::Flat;
+using autoplay_finger::Lean;
+using autoplay_finger::ScreenMiddle;
+
 constexpr const char* kPrefix = "autoplay: ";
-
-platform::Vector2 ScreenSize() {
-    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
-}
-
-platform::Vector2 ScreenMiddle() { return ScreenSize() * 0.5f; }
-
-float Flat(const platform::Vector3& a, const platform::Vector3& b) {
-    return glm::length(platform::Vector2(a.x - b.x, a.z - b.z));
-}
 
 // The zone of the VIP car waiting to be called, if the park offers one now.
 VIPTrigger* OfferedZone() {
@@ -240,13 +235,12 @@ bool LoopAutoplayVip::Walk(platform::ManualInput& finger, const platform::Vector
     }
     float heading = std::atan2(to.x - from.x, to.z - from.z) * platform::Mathf::Rad2Deg;
     if (now < sidestepUntil_) heading += 90.f;
-    const float onScreen = (heading - player->screenUpYaw) * platform::Mathf::Deg2Rad;
     if (!finger.buttonHeld()) {
         Stand(finger);
         finger.PressButton();
         return false;
     }
-    finger.MovePointer(ScreenMiddle() + Tuning::kDragPixels * platform::Vector2(std::sin(onScreen), std::cos(onScreen)));
+    finger.MovePointer(Lean(heading, player->screenUpYaw));
     return false;
 }
 

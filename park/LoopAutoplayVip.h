@@ -17,7 +17,6 @@ namespace game {
 class LoopAutoplayVip {
 public:
     struct Tuning {
-        static constexpr float kDragPixels = 60.f;   // how far the finger leans
         static constexpr float kArrive = 0.4f;       // close enough to a marker
         static constexpr float kStuckSeconds = 1.5f;
         static constexpr float kSidestep = 0.8f;     // seconds of a detour

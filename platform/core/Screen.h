@@ -1,6 +1,8 @@
 #pragma once
 // Size of the game's screen in pixels. The window build sets it from the
 // window; headless runs keep the default phone-shaped 540 x 960.
+#include "platform/core/Math.h"
+
 namespace platform {
 
 class Screen {
@@ -9,6 +11,7 @@ public:
     static int height();
     static void SetSize(int width, int height);
     static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
+    static Vector2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
 };
 
 }  // namespace platform
