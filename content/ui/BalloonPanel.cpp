@@ -45,12 +45,6 @@ struct BalloonLook {
 
 using L = BalloonLook;
 
-platform::GameObject* Node(platform::Transform& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
-    platform::GameObject* go = Child(parent, name);
-    go->AddComponent<platform::RectTransform>()->Place(anchor, at, size);
-    return go;
-}
-
 platform::Image* Plate(platform::GameObject& go, uint32_t rgb, float radius, bool catchesTouch, float alpha = 1.f) {
     auto* image = go.AddComponent<platform::Image>();
     image->color = platform::Color::Hex(rgb, alpha);

@@ -63,12 +63,6 @@ struct HudLook {
 
 using H = HudLook;
 
-platform::GameObject* Node(platform::Transform& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
-    platform::GameObject* go = Child(parent, name);
-    go->AddComponent<platform::RectTransform>()->Place(anchor, at, size);
-    return go;
-}
-
 platform::Image* Fill(platform::GameObject& go, uint32_t rgb, float radius, bool catchesTouch) {
     auto* image = go.AddComponent<platform::Image>();
     image->color = platform::Color::Hex(rgb);

@@ -29,4 +29,11 @@ platform::Text* AddWords(platform::Transform& parent, const char* name, const ch
     return text;
 }
 
+platform::GameObject* Node(platform::Transform& parent, const char* name, platform::Vector2 anchor, platform::Vector2 at,
+                           platform::Vector2 size) {
+    platform::GameObject* go = Child(parent, name);
+    go->AddComponent<platform::RectTransform>()->Place(anchor, at, size);
+    return go;
+}
+
 }  // namespace content
