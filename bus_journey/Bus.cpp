@@ -25,6 +25,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -82,7 +83,18 @@ void Bus::OnCreate() { Instance = this; }
 
 void Bus::OnStart() {
     if (game::Park* park = JourneyLinks::Park()) EndPoint = park->downNode;
+    gameObject()->SetLayer(JourneyLayers::kBus);
+    if (!platform::Physics::GetIgnoreLayerCollision(JourneyLayers::kBus, JourneyLayers::kThrown)) {
+        platform::Physics::IgnoreLayerCollision(JourneyLayers::kBus, JourneyLayers::kThrown);
+    }
     FindParts();
+}
+
+void Bus::LeaveTheBus(platform::GameObject& passenger) {
+    passenger.transform().SetParent(nullptr, true);
+    for (platform::Rigidbody* part : passenger.GetComponentsInChildren<platform::Rigidbody>(true)) {
+        part->gameObject()->SetLayer(JourneyLayers::kThrown);
+    }
 }
 
 void Bus::FindParts() {
@@ -524,6 +536,7 @@ void Bus::BreakBody() {
     if (!body) return;
     for (platform::BoxCollider* box : body->GetComponentsInChildren<platform::BoxCollider>()) {
         platform::GameObject* piece = box->gameObject();
+        piece->SetLayer(JourneyLayers::kBus);
         box->SetEnabled(true);
         piece->transform().SetParent(nullptr, true);
         auto* rb = piece->AddComponent<platform::Rigidbody>();
@@ -541,7 +554,7 @@ void Bus::LoseAllPassengers() {
     std::vector<platform::Transform*> seated = seatArea->transform().children();
     for (platform::Transform* p : seated) lostPassengers.emplace_back(p->gameObject());
     for (platform::Transform* p : seated) {
-        p->SetParent(nullptr, true);
+        LeaveTheBus(*p->gameObject());
         platform::Vector3 v = Constants::kThrowLostScatter * platform::Random::InsideUnitSphere() +
                               Constants::kThrowLostLift * platform::Vec3::up;
         ThrowRagdoll(*p->gameObject(), v, true);
@@ -558,7 +571,7 @@ void Bus::ThrowFirstSeated() {
     platform::GameObject* seatArea = seats.get();
     if (!seatArea || seatArea->transform().childCount() == 0) return;
     platform::GameObject* p = seatArea->transform().GetChild(0)->gameObject();
-    p->transform().SetParent(nullptr, true);
+    LeaveTheBus(*p);
     ThrowRagdoll(*p, Constants::kThrowFirst * (transform().forward() + platform::Vec3::up), true);
     platform::GameObject* head = headPoint.get();
     BusManager* builder = JourneyLinks::Builder();

@@ -166,6 +166,8 @@ private:
     void ShowReviveUI();
     void HideReviveUI();
     void ThrowFirstSeated();
+    // Off the seats, into the world, and out of the bus's way as it flies.
+    static void LeaveTheBus(platform::GameObject& passenger);
     void ThrowRagdoll(platform::GameObject& passenger, const platform::Vector3& velocity, bool showLook);
     void Knock(platform::GameObject& object, const platform::Vector3& impulse, const platform::Vector3& spin);
     void DestroyLater(platform::GameObject& object);

@@ -39,4 +39,12 @@ struct JourneyNames {
     static constexpr const char* kEmojiYawn = "EmojiYawn";
 };
 
+// Physics layers of the bus. A seated passenger sits inside the bus's boxes,
+// so a passenger thrown out would start wedged in them and the contacts would
+// tear its ragdoll apart; the two layers ignore each other.
+struct JourneyLayers {
+    static constexpr int kThrown = 8;  // a passenger thrown out of the bus (kept after it is held again)
+    static constexpr int kBus = 9;     // the bus, and its pieces once it breaks
+};
+
 }  // namespace game

@@ -24,6 +24,10 @@ struct PhysicsSettings {
     static constexpr float kGravityY = -9.81f;
     // A collision starts once the surfaces are this close (world units).
     static constexpr float kContactSlop = 0.005f;
+    // Joints pull their parts back together harder and longer than contacts
+    // push, so a ragdoll struck by something heavy does not come apart.
+    static constexpr float kJointErrorReduction = 0.8f;
+    static constexpr int kJointIterations = 20;
 };
 
 class PhysicsSystem final : public EngineSystem {

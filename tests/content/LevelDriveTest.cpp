@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bus_journey/AssignTrapType.h"
 #include "bus_journey/Bus.h"
 #include "bus_journey/BusManager.h"
 #include "bus_journey/Camera_Bus.h"
@@ -21,6 +22,7 @@
 #include "foundation/NewProfile.h"
 #include "foundation/support/GameTestFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -151,65 +153,129 @@ TEST_F(LevelDriveTest, EveryHelicopterLiftsOffWhenTheBusDrivesIntoItsZone) {
     EXPECT_GT(seen, 0);
 }
 
-// The passengers a crash throws out fly as ragdolls: no part leaves the part
-// it hangs on, and the whole tumbles.
-TEST_F(LevelDriveTest, ThrownPassengersKeepTheirPartsJoinedAndTumble) {
-    AddPhysics();
-    BuildJourney();
-    Build(19, 0);  // the bus meets the train after the first check point
-    auto stops = engine->FindObjectsOfType<ColliderLogic>();
-    ASSERT_FALSE(stops.empty());
-    script.PressButton();
-    ASSERT_TRUE(RunUntil([&] { return std::any_of(stops.begin(), stops.end(), [](ColliderLogic* c) { return c->busInside; }); },
-                         30.f));
-    script.ReleaseButton();
-    ASSERT_TRUE(RunUntil([&] { Bus* b = CurrentBus(); return b->seats->transform().childCount() >= 5; }, 20.f));
-    RunFor(2.f);
-    script.PressButton();
-    ASSERT_TRUE(RunUntil([&] { return CurrentBus() && CurrentBus()->isCrashed; }, 60.f));
-    script.ReleaseButton();
-    Bus* bus = CurrentBus();
-    ASSERT_FALSE(bus->lostPassengers.empty());
-    struct Link {
-        platform::Handle<platform::GameObject> part, to;
-        float rest;
-    };
-    std::vector<Link> links;
-    std::vector<std::pair<platform::Handle<platform::GameObject>, platform::Quaternion>> hips;
-    for (const auto& handle : bus->lostPassengers) {
-        platform::GameObject* p = handle.get();
-        ASSERT_NE(p, nullptr);
-        for (auto* joint : p->GetComponentsInChildren<platform::CharacterJoint>()) {
+// Watches thrown passengers' ragdolls: how far each part strays from the
+// distance to the part it hangs on, and which of them turned over.
+class RagdollWatch {
+public:
+    void Add(platform::GameObject& passenger) {
+        for (auto* joint : passenger.GetComponentsInChildren<platform::CharacterJoint>()) {
             platform::Rigidbody* to = joint->connectedBody.get();
-            ASSERT_NE(to, nullptr);
-            links.push_back({joint->gameObject(), to->gameObject(),
-                             platform::V3::Distance(joint->transform().position(), to->transform().position())});
+            if (!to) {
+                ADD_FAILURE() << joint->gameObject()->name() << " hangs on nothing";
+                continue;
+            }
+            links_.push_back({joint->gameObject(), to->gameObject(),
+                              platform::V3::Distance(joint->transform().position(), to->transform().position())});
         }
-        platform::Transform* hip = p->transform().Find("Model")->Find("Hips");
-        hips.emplace_back(hip->gameObject(), hip->rotation());
+        platform::Transform* hip = passenger.transform().Find("Model")->Find("Hips");
+        hips_.emplace_back(hip->gameObject(), hip->rotation());
     }
-    // The broken body's pieces fly out of the same place and may knock a part
-    // away by about a unit; the joint holds it.
-    auto gap = [&] {
+    float Gap() const {
         float worst = 0.f;
-        for (const Link& l : links) {
+        for (const Link& l : links_) {
             if (!l.part || !l.to) continue;
             float d = platform::V3::Distance(l.part->transform().position(), l.to->transform().position());
             worst = std::max(worst, std::abs(d - l.rest));
         }
         return worst;
+    }
+    int Tumbled() const {
+        int n = 0;
+        for (const auto& [hip, before] : hips_) {
+            if (hip && std::abs(glm::dot(hip->transform().rotation(), before)) < 0.95f) ++n;
+        }
+        return n;
+    }
+    int Count() const { return static_cast<int>(hips_.size()); }
+
+private:
+    struct Link {
+        platform::Handle<platform::GameObject> part, to;
+        float rest;
     };
-    float peak = 0.f;
-    for (int i = 0; i < 120; ++i) {  // two seconds of flight and landing
-        Step();
-        peak = std::max(peak, gap());
+    std::vector<Link> links_;
+    std::vector<std::pair<platform::Handle<platform::GameObject>, platform::Quaternion>> hips_;
+};
+
+class RagdollTest : public LevelDriveTest {
+protected:
+    // Level 19 meets a train after its first check point; the bus drives there
+    // and boards.
+    void BoardAtTheFirstStop() {
+        AddPhysics();
+        BuildJourney();
+        Build(19, 0);
+        auto stops = engine->FindObjectsOfType<ColliderLogic>();
+        ASSERT_FALSE(stops.empty());
+        script.PressButton();
+        ASSERT_TRUE(RunUntil([&] { return std::any_of(stops.begin(), stops.end(), [](ColliderLogic* c) { return c->busInside; }); },
+                             30.f));
+        script.ReleaseButton();
+        ASSERT_TRUE(RunUntil([&] { return CurrentBus()->seats->transform().childCount() >= 5; }, 20.f));
+        RunFor(2.f);
     }
-    EXPECT_LT(peak, 2.f) << "a part flew off";
-    int tumbled = 0;
-    for (const auto& [hip, before] : hips) {
-        if (hip && std::abs(glm::dot(hip->transform().rotation(), before)) < 0.95f) ++tumbled;
+    // Two seconds of flight and landing: the largest stray on the way, and
+    // the stray once they lie still.
+    void Fly(RagdollWatch& watch, float& peak, float& after) {
+        peak = 0.f;
+        for (int i = 0; i < 120; ++i) {
+            Step();
+            peak = std::max(peak, watch.Gap());
+        }
+        after = watch.Gap();
     }
-    EXPECT_GT(tumbled, static_cast<int>(hips.size()) / 2) << "most of them turn over as they fly";
+    static constexpr float kStrayInFlight = 0.3f;
+    static constexpr float kStrayAtRest = 0.1f;
+};
+
+// A seated passenger sits inside the bus's boxes: thrown out, it must not be
+// pushed out of them part by part.
+TEST_F(RagdollTest, PassengersThrownByACrashStayInOnePieceAndTumble) {
+    BoardAtTheFirstStop();
+    script.PressButton();
+    ASSERT_TRUE(RunUntil([&] { return CurrentBus() && CurrentBus()->isCrashed; }, 60.f));
+    script.ReleaseButton();
+    Bus* bus = CurrentBus();
+    ASSERT_FALSE(bus->lostPassengers.empty());
+    RagdollWatch watch;
+    for (const auto& handle : bus->lostPassengers) {
+        ASSERT_TRUE(handle.Valid());
+        watch.Add(*handle.get());
+    }
+    float peak = 0.f, after = 0.f;
+    Fly(watch, peak, after);
+    EXPECT_LT(peak, kStrayInFlight) << "a part was torn off in the air";
+    EXPECT_LT(after, kStrayAtRest) << "a part lies apart from its body";
+    EXPECT_GT(watch.Tumbled(), watch.Count() / 2) << "most of them turn over as they fly";
+}
+
+TEST_F(RagdollTest, APassengerThrownByALightHitLeavesTheMovingBusInOnePiece) {
+    BoardAtTheFirstStop();
+    Bus* bus = CurrentBus();
+    platform::Handle<platform::GameObject> first = bus->seats->transform().GetChild(0)->gameObject();
+    // A wreck on the road a little ahead, as the road's own are built.
+    platform::GameObject* wreck = platform::GameObject::Create("Wreck");
+    wreck->AddComponent<AssignTrapType>()->currentTrapType = TrapType::BuildingWreckTrap;
+    platform::GameObject* part = platform::GameObject::Create("Part");
+    part->transform().SetParent(&wreck->transform(), false);
+    part->transform().SetPosition(bus->transform().position() + bus->transform().forward() * 12.f);
+    part->SetTag("Trap");
+    part->AddComponent<platform::Rigidbody>()->SetKinematic(true);
+    auto* box = part->AddComponent<platform::BoxCollider>();
+    box->size = {3.f, 2.f, 1.f};
+    box->center = {0.f, 1.f, 0.f};
+    box->SetTrigger(true);
+    script.PressButton();
+    ASSERT_TRUE(RunUntil([&] { return !first || first->transform().parent() != &bus->seats->transform(); }, 10.f));
+    ASSERT_TRUE(first.Valid());
+    RagdollWatch watch;
+    watch.Add(*first.get());
+    float peak = 0.f, after = 0.f;
+    Fly(watch, peak, after);
+    script.ReleaseButton();
+    EXPECT_FALSE(bus->isCrashed);
+    EXPECT_LT(peak, kStrayInFlight) << "a part was torn off in the air";
+    EXPECT_LT(after, kStrayAtRest) << "a part lies apart from its body";
 }
 
 TEST_F(LevelDriveTest, EveryBusModelCanBeDrivenToTheEndOfTheFirstRoad) {

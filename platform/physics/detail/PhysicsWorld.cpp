@@ -1012,6 +1012,10 @@ void PhysicsWorld::BuildJoint(JointRecord& j, CharacterJoint& joint, BodyRecord&
     TakeFrames(j, joint, b);
     btRigidBody& other = b ? *b->body : btTypedConstraint::getFixedBody();
     j.constraint = std::make_unique<btConeTwistConstraint>(*a.body, other, j.frameA, j.frameB);
+    for (int axis = 0; axis < 3; ++axis) {  // the point the two share
+        j.constraint->setParam(BT_CONSTRAINT_ERP, PhysicsSettings::kJointErrorReduction, axis);
+    }
+    j.constraint->setOverrideNumSolverIterations(PhysicsSettings::kJointIterations);
     world_->addConstraint(j.constraint.get(), !joint.enableCollision);
     j.bodyA = a.id;
     j.bodyB = b ? b->id : 0;

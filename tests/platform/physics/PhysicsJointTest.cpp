@@ -87,9 +87,51 @@ TEST_F(PhysicsJoint, RagdollThrowLeavesKinematicPartsAndTakesTheDynamicOnes) {
     armBody->SetKinematic(false);
     arm->GetComponent<CapsuleCollider>()->SetEnabled(true);
     armBody->SetVelocity({0.f, 0.f, 10.f});
-    w.Step(20);
+    float widest = 0.f;  // it swings out on its joint and back
+    for (int i = 0; i < 20; ++i) {
+        w.Step();
+        widest = std::max(widest, arm->transform().position().z);
+    }
     EXPECT_LT(TopToAnchor(), 0.1f);
-    EXPECT_GT(arm->transform().position().z, 0.3f);
+    EXPECT_GT(widest, 0.3f);
+}
+
+// A ragdoll struck by something heavy: a chain hanging free, hit in its
+// middle by a kinematic block at a train's speed.
+TEST(PhysicsJointChain, AChainStruckByAHeavyBlockKeepsItsLinksTogether) {
+    World w;
+    constexpr int kLinks = 5;
+    constexpr float kSpacing = 0.5f;
+    std::vector<GameObject*> links;
+    for (int i = 0; i < kLinks; ++i) {
+        GameObject* link = Ball(nullptr, "link", {0.f, 5.f - kSpacing * static_cast<float>(i), 0.f}, BodyKind::Dynamic,
+                                false, 0.2f);
+        if (i > 0) {
+            auto* joint = link->AddComponent<CharacterJoint>();
+            joint->connectedBody = links.back()->GetComponent<Rigidbody>();
+            joint->anchor = {0.f, kSpacing * 0.5f, 0.f};
+        }
+        links.push_back(link);
+    }
+    GameObject* block = Box(nullptr, "block", {-2.f, 4.f, 0.f}, BodyKind::Kinematic, false, {1.f, 0.6f, 3.f});
+    auto stray = [&] {
+        float worst = 0.f;
+        for (int i = 1; i < kLinks; ++i) {
+            float d = V3::Distance(links[i]->transform().position(), links[i - 1]->transform().position());
+            worst = std::max(worst, std::abs(d - kSpacing));
+        }
+        return worst;
+    };
+    float worst = 0.f;
+    for (int i = 0; i < 40; ++i) {
+        block->transform().Translate({0.3f, 0.f, 0.f});  // 15 units a second
+        w.Step();
+        worst = std::max(worst, stray());
+    }
+    w.Step(50);
+    EXPECT_GT(links[2]->transform().position().x, 1.f) << "the block carried it off";
+    EXPECT_LT(worst, 0.12f) << "the links were pulled apart as it was struck";
+    EXPECT_LT(stray(), 0.04f) << "they fly apart as they spin";
 }
 
 }  // namespace
