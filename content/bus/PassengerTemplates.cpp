@@ -14,6 +14,7 @@
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/animation/PositionConstraint.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -145,6 +146,12 @@ void BuildPassenger(const PassengerLayout& look, platform::GameObject& root, boo
                                                platform::Vector3(PassengerLook::kMarkSize), PassengerLook::kMark);
     mark->SetActive(false);
     BuildRagdoll(model->transform(), look);
+    // Shown when the passenger is thrown: it flies along over the head.
+    if (platform::Transform* head = model->transform().Find("Hips/Spine/Head")) {
+        auto* over = mark->AddComponent<platform::PositionConstraint>();
+        over->source = head->gameObject();
+        over->translationOffset = mark->transform().position() - head->position();
+    }
     visitor->boneNode = model;
     // Above the head: the VIP marker and the balloon, both hidden until the park shows them.
     float top = PassengerLook::kMarkHeight * look.height;

@@ -1,0 +1,13 @@
+#include "platform/animation/PositionConstraint.h"
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+void PositionConstraint::OnLateFrame() { Apply(); }
+
+void PositionConstraint::Apply() {
+    if (GameObject* from = source.get()) transform().SetPosition(from->transform().position() + translationOffset);
+}
+
+}  // namespace platform
