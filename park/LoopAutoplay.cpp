@@ -96,9 +96,9 @@ const char* LoopAutoplay::ErrandName(Errand errand) {
 
 void LoopAutoplay::Poll(platform::RawInput& out) {
     std::shared_ptr<platform::AdNetwork> network = platform::MobileAds::Network();
-    if (phase_ != Phase::Park && network && network->fullScreenShowing()) {
-        // An interstitial on the exit pad or on the way out of the park: closed as a person would
-        // (the park step watches its own).
+    if (network && network->fullScreenShowing()) {
+        // A full-screen ad lies over everything, the balloon game included: closed as a person
+        // would before anything else is touched.
         WatchAd();
         park_.Poll(out);
         return;

@@ -44,17 +44,19 @@ bool LoopAutoplayBalloons::Step(platform::ManualInput& finger, float now) {
     if (phase_ == Phase::Idle) {
         if (now < restUntil_ || OnTheExitPad()) return false;  // the visit ends in a moment
         phase_ = Phase::Offered;
-        since_ = now;
+        since_ = startedAt_ = now;
         if (finger.buttonHeld()) finger.ReleaseButton();  // the walk's lean ends here
         BalloonStore* store = Store();
         lastRack_ = store ? store->RackSize() : 0;
         pumpedThisGame_ = 0;
     }
-    if (now - since_ > Tuning::kGiveUp) {
+    // Counted from the offer: a play tap that keeps not taking sends it back to
+    // the offer, which must not start the count again.
+    if (now - startedAt_ > Tuning::kGiveUp) {
         platform::Log::Warning("autoplay: the balloon game did not end");
         Lift(finger);
-        if (!Tap(finger, BalloonGroupPannel::Names::kQuitButton, panel->endLayer.get())) Finish(finger, now);
-        restUntil_ = now + Tuning::kRest;
+        Tap(finger, BalloonGroupPannel::Names::kQuitButton, panel->endLayer.get());
+        Finish(finger, now);
         return true;
     }
     CountRacked();

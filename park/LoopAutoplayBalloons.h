@@ -45,6 +45,7 @@ private:
 
     Phase phase_ = Phase::Idle;
     float since_ = 0.f;
+    float startedAt_ = 0.f;  // the offer was taken up then
     float restUntil_ = -1.f;
     int strokeFrame_ = 0;
     bool touching_ = false;

@@ -195,7 +195,10 @@ void MoneyHub::Collect() {
     ++collections_;
     // Credited with the saved amount's reset, in one go: a restart while the
     // bills are still flying to the character must not lose them.
-    if (NewProfile* profile = NewProfile::Instance(); profile && total > 0) profile->AddMoney(total);
+    if (NewProfile* profile = NewProfile::Instance(); profile && total > 0) {
+        profile->AddMoney(total);
+        paidOut += total;
+    }
     Save();
     if (NewSoundManager* sound = NewSoundManager::Instance()) sound->PlayAudioSFX(SoundNames::money_explode, 1.f);
     GameUserSettings* settings = GameUserSettings::Instance();

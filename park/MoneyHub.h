@@ -52,6 +52,7 @@ public:
     int capacity = 0;
     platform::Handle<platform::GameObject> tipMarker;
     float bonusRate = 0.f;  // the income boost's extra share
+    long long paidOut = 0;  // money of every collection so far, for the money's accounting
 
     void OnCreate() override;
     void OnStart() override;

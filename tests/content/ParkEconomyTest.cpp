@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdsContr.h"
 #include "content/Content.h"
 #include "foundation/EventManager.h"
 #include "foundation/GAMEManager.h"
@@ -19,6 +20,7 @@
 #include "foundation/NewProfile.h"
 #include "foundation/support/GameTestFixture.h"
 #include "hud/ADButton.h"
+#include "hud/BalloonGroupPannel.h"
 #include "hud/PlayGroup.h"
 #include "hud/StaffBuyPop.h"
 #include "park/FacilityPlay.h"
@@ -58,6 +60,7 @@ struct EconomyRun {
     static constexpr float kLevelsTime = 3000.f;
     static constexpr float kWalkOff = 20.f;  // 160 m at the character's pace
     static constexpr float kFallen = 1.f;
+    static constexpr float kAdClosed = 20.f;  // a test ad's close shows after a few seconds
 };
 
 class ParkEconomyTest : public test::GameTest {
@@ -317,6 +320,51 @@ TEST_F(ParkEconomyTest, TheCharacterCannotWalkOffThePark) {
     }
 }
 
+// An interstitial that comes up while the balloon game is offered lies over
+// it: the game's taps would land on the ad, so the ad is closed first.
+TEST_F(ParkEconomyTest, TheLoopClosesAFullScreenAdOverTheBalloonGame) {
+    Profile().InPark(true);
+    WithTestAds();
+    LoopAutoplay loop(1);
+    Start(&loop);
+    ASSERT_TRUE(RunUntil([&] { return !loop.report().empty(); }, EconomyRun::kToPark));  // its park visit began
+    AdsContr* ads = AdsContr::INSTANCE.get();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ads->InterstitialAdIsReady(); }, EconomyRun::kToPark));
+    GAMEManager::Instance()->UI()->ShowBalloon();
+    ASSERT_NE(engine->FindObjectOfType<BalloonGroupPannel>(), nullptr) << "the balloon game is not offered";
+    ads->ShowInterstitialAd();
+    std::shared_ptr<platform::AdNetwork> network = platform::MobileAds::Network();
+    ASSERT_TRUE(network->fullScreenShowing());
+    EXPECT_TRUE(RunUntil([&] { return !network->fullScreenShowing(); }, EconomyRun::kAdClosed)) << "nobody closed the ad";
+}
+
+// What the payout counters (`paidOut`) of the live objects of a kind gained
+// since the last look. Objects are told apart by handle: one built where a
+// destroyed one lay starts from its own zero.
+template <class T>
+class PayoutWatch {
+public:
+    long long Gain(const std::vector<T*>& live) {
+        long long gained = 0;
+        for (T* object : live) {
+            auto seen = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.object.get() == object; });
+            if (seen == seen_.end()) seen = seen_.insert(seen_.end(), Seen{object, 0});
+            gained += object->paidOut - seen->last;
+            seen->last = object->paidOut;
+        }
+        std::erase_if(seen_, [](const Seen& s) { return !s.object.get(); });
+        return gained;
+    }
+
+private:
+    struct Seen {
+        platform::Handle<T> object;
+        long long last;
+    };
+    std::vector<Seen> seen_;
+};
+
 std::string LastLines(const std::vector<std::string>& report) {
     constexpr size_t kShown = 12;
     std::string out;
@@ -332,20 +380,11 @@ TEST_F(ParkEconomyTest, TheProfilesMoneyIsWhatWasCollectedLessWhatWasSpentOverSe
     Start(&loop);
     const int start = Profile().Money();
     long long collected = 0, fromJoker = 0;
-    std::map<const MoneyHub*, int> saved;
-    std::map<const Joker*, long long> paid;
+    PayoutWatch<MoneyHub> piles;
+    PayoutWatch<Joker> jokers;  // one per loaded park
     ASSERT_TRUE(RunUntil([&] {
-        for (MoneyHub* hub : All<MoneyHub>()) {
-            const int now = hub->SavedMoney();
-            auto [it, fresh] = saved.emplace(hub, now);
-            if (!fresh && now < it->second) collected += it->second;  // a collection empties the pile
-            it->second = now;
-        }
-        for (Joker* joker : All<Joker>()) {  // one joker per loaded park, each counting from 0
-            auto [it, fresh] = paid.emplace(joker, 0);
-            fromJoker += joker->paidOut - it->second;
-            it->second = joker->paidOut;
-        }
+        collected += piles.Gain(All<MoneyHub>());
+        fromJoker += jokers.Gain(All<Joker>());
         return loop.done();
     }, EconomyRun::kLevelsTime)) << LastLines(loop.report());
     ASSERT_TRUE(loop.won()) << LastLines(loop.report());

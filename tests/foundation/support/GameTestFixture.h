@@ -11,6 +11,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -27,12 +28,15 @@ struct LogLine {
 
 // Process-wide state goes back to a known start before the engine exists.
 struct CleanSlate {
+    static constexpr uint32_t kSeed = 12345u;  // the random source's own start
     CleanSlate() {
         platform::Log::ResetForTests();
         platform::Resources::Clear();
         platform::SceneManager::SetSimulatedLoadFrames(1);
         platform::Application::SetDevelopmentBuild(true);
         platform::Analytics::Recording().Reset();
+        // Each test draws the same numbers, alone or after any other.
+        platform::Random::InitState(kSeed);
         auto memory = std::make_unique<platform::MemoryKeyValueStore>();
         store = memory.get();
         platform::Storage::Set(std::move(memory));
