@@ -347,7 +347,7 @@ void BuildPark() {
     host->transform().SetPosition(ParkPlaces::kPark);
     platform::Transform& t = host->transform();
     AddLoop(*host, ParkNames::kMusic);
-    BuildGround(t);
+    platform::GameObject* ground = BuildGround(t);
     auto* park = host->AddComponent<game::Park>();
     park->spawnNode = AddChild(t, "spawnNode", Vector3(0.f));
     park->moneyNode = AddChild(t, "moneyNode", Vector3(0.f));
@@ -368,7 +368,8 @@ void BuildPark() {
     BuildVip(*park, t);
     BuildMoneyBox(*park, t);
     BuildPlayerPlaces(*park, t);
-    BuildFacilities(t);
+    // On the ground: the walkable area takes the rides' solid bodies as obstacles.
+    BuildFacilities(ground->transform());
 }
 
 }  // namespace

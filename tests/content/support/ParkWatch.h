@@ -1,8 +1,9 @@
 #pragma once
 // Watches the park of the real "Main" after every frame: nobody listed at two
 // queue places, every listed visitor's order equal to its place, nobody
-// walking longer than a limit without arriving, and how long each place has
-// held the same visitor.
+// walking longer than a limit without arriving, nobody walking through a
+// ride's building, and how long each place has held the same visitor.
+#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "park/SlotTrigger.h"
 #include "park/Tourist.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/core/Time.h"
 
 namespace game::test {
@@ -22,6 +24,7 @@ class ParkWatch {
 public:
     struct Limits {
         static constexpr float kWalk = 30.f;
+        static constexpr float kWallDepth = 0.3f;  // inside a building by more than this is through it
     };
 
     explicit ParkWatch(platform::Engine& engine) : engine_(engine) {
@@ -32,6 +35,10 @@ public:
             }
         }
         held_.resize(queues.size());
+        for (FacilityPlay* f : engine.FindObjectsOfType<FacilityPlay>(true)) {
+            platform::Transform* body = f->transform().Find("Body");
+            if (auto* box = body ? body->gameObject()->GetComponent<platform::BoxCollider>() : nullptr) buildings_.emplace_back(box);
+        }
     }
 
     // Checks once; the first fault found is kept in `fault`.
@@ -66,6 +73,8 @@ public:
             if (!walking || !(sig == w.sig)) {
                 w.sig = sig;
                 w.since = now;
+            } else if (Inside(t->transform().position())) {
+                Fail("a visitor walks through a ride's building");
             } else if (now - w.since > Limits::kWalk) {
                 Fail("a visitor walked for more than 30 s without arriving, toward " +
                      (t->currentPath.get() ? t->currentPath->gameObject()->name() : std::string("nothing")));
@@ -122,6 +131,16 @@ private:
         Signature sig;
         float since = 0.f;
     };
+    bool Inside(const platform::Vector3& at) const {
+        for (const auto& entry : buildings_) {
+            const platform::BoxCollider* box = entry.get();
+            if (!box || !box->gameObject()->activeInHierarchy()) continue;
+            platform::Vector3 local = box->transform().InverseTransformPoint(at) - box->center;
+            platform::Vector3 half = box->size * 0.5f - platform::Vector3(Limits::kWallDepth);
+            if (std::abs(local.x) < half.x && std::abs(local.z) < half.z) return true;
+        }
+        return false;
+    }
     void Fail(const std::string& what) {
         if (fault.empty()) fault = what + " at " + std::to_string(platform::Time::time()) + " s";
     }
@@ -129,6 +148,7 @@ private:
     platform::Engine& engine_;
     std::vector<std::vector<Held>> held_;
     std::unordered_map<const Tourist*, Walk> walks_;
+    std::vector<platform::Handle<platform::BoxCollider>> buildings_;
 };
 
 }  // namespace game::test
