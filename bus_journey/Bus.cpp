@@ -84,9 +84,7 @@ void Bus::OnCreate() { Instance = this; }
 void Bus::OnStart() {
     if (game::Park* park = JourneyLinks::Park()) EndPoint = park->downNode;
     gameObject()->SetLayer(JourneyLayers::kBus);
-    if (!platform::Physics::GetIgnoreLayerCollision(JourneyLayers::kBus, JourneyLayers::kThrown)) {
-        platform::Physics::IgnoreLayerCollision(JourneyLayers::kBus, JourneyLayers::kThrown);
-    }
+    platform::Physics::IgnoreLayerCollision(JourneyLayers::kBus, JourneyLayers::kThrown);
     FindParts();
 }
 

@@ -4,9 +4,7 @@
 
 namespace platform {
 
-void PositionConstraint::OnLateFrame() { Apply(); }
-
-void PositionConstraint::Apply() {
+void PositionConstraint::OnLateFrame() {
     if (GameObject* from = source.get()) transform().SetPosition(from->transform().position() + translationOffset);
 }
 

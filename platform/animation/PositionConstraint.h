@@ -15,8 +15,6 @@ public:
     Vector3 translationOffset{0.f};  // world units
 
     void OnLateFrame() override;
-    // Moves there now, as at the end of a frame.
-    void Apply();
 };
 
 }  // namespace platform

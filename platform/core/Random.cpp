@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 struct RandomState {
-    uint32_t seed = 12345u;
-    std::mt19937 engine{12345u};
+    uint32_t seed = Random::kDefaultSeed;
+    std::mt19937 engine{Random::kDefaultSeed};
 };
 
 RandomState& State() {

@@ -9,6 +9,8 @@ namespace platform {
 
 class Random {
 public:
+    static constexpr uint32_t kDefaultSeed = 12345u;  // the state before any InitState
+
     static void InitState(uint32_t seed);
     static uint32_t Seed();
     // [minInclusive, maxExclusive); returns min when max <= min.

@@ -135,9 +135,10 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
 void PhysicsWorld::IgnoreLayers(int a, int b, bool ignore) {
     size_t ia = static_cast<size_t>(LayerIndex(a)), ib = static_cast<size_t>(LayerIndex(b));
     uint32_t bitA = 1u << ia, bitB = 1u << ib;
+    const std::array<uint32_t, PhysicsLayers::kLayerCount> before = ignored_;
     ignored_[ia] = ignore ? (ignored_[ia] | bitB) : (ignored_[ia] & ~bitB);
     ignored_[ib] = ignore ? (ignored_[ib] | bitA) : (ignored_[ib] & ~bitA);
-    refilter_ = true;
+    if (ignored_ != before) refilter_ = true;  // every pair is looked at again: only for a real change
 }
 
 bool PhysicsWorld::LayersIgnored(int a, int b) const {

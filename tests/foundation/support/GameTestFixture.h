@@ -28,7 +28,6 @@ struct LogLine {
 
 // Process-wide state goes back to a known start before the engine exists.
 struct CleanSlate {
-    static constexpr uint32_t kSeed = 12345u;  // the random source's own start
     CleanSlate() {
         platform::Log::ResetForTests();
         platform::Resources::Clear();
@@ -36,7 +35,7 @@ struct CleanSlate {
         platform::Application::SetDevelopmentBuild(true);
         platform::Analytics::Recording().Reset();
         // Each test draws the same numbers, alone or after any other.
-        platform::Random::InitState(kSeed);
+        platform::Random::InitState(platform::Random::kDefaultSeed);
         auto memory = std::make_unique<platform::MemoryKeyValueStore>();
         store = memory.get();
         platform::Storage::Set(std::move(memory));
