@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kPrefix = "autoplay: ";
 
 bool Shown(const platform::Handle<platform::GameObject>& panel) {
     platform::GameObject* go = panel.get();
@@ -346,7 +345,7 @@ void JourneyAutoplay::Hold(bool held) {
 }
 
 void JourneyAutoplay::Say(const std::string& line) {
-    report_.push_back(kPrefix + line);
+    report_.push_back(kReportPrefix + line);
     platform::Log::Info(report_.back());
 }
 

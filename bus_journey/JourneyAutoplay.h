@@ -26,6 +26,9 @@ class TrapBase;
 
 class JourneyAutoplay : public platform::ManualInput {
 public:
+    // Every autoplay line starts with it, the park's included.
+    static constexpr const char* kReportPrefix = "autoplay: ";
+
     struct Tuning {
         static constexpr float kBrake = 11.f * 1.8f;      // the bus's braking, units per second squared
         static constexpr float kLagSeconds = 0.05f;       // a release takes effect within about a frame and a step

@@ -45,7 +45,6 @@ using autoplay_finger::Flat;
 using autoplay_finger::Lean;
 using autoplay_finger::ScreenMiddle;
 
-constexpr const char* kPrefix = "autoplay: ";
 
 int Money() {
     NewProfile* profile = NewProfile::Instance();
@@ -125,7 +124,7 @@ int LoopAutoplay::Wins() const {
 float LoopAutoplay::VisitSeconds() const { return platform::Time::unscaledTime() - phaseSince_; }
 
 void LoopAutoplay::Say(const std::string& line) {
-    report_.push_back(kPrefix + line);
+    report_.push_back(JourneyAutoplay::kReportPrefix + line);
     platform::Log::Info(report_.back());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus_journey/JourneyAutoplay.h"
 #include "hud/BalloonGroupPannel.h"
 #include "park/BalloonStore.h"
 #include "park/ExitRegion.h"
@@ -121,7 +122,7 @@ void LoopAutoplayBalloons::Pump(platform::ManualInput& finger) {
 }
 
 void LoopAutoplayBalloons::Say(const std::string& line) {
-    report_.push_back("autoplay: " + line);
+    report_.push_back(JourneyAutoplay::kReportPrefix + line);
     platform::Log::Info(report_.back());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bus_journey/JourneyAutoplay.h"
 #include "foundation/ButtonCentre.h"
 #include "foundation/GameConfig.h"
 #include "foundation/NewProfile.h"
@@ -29,7 +30,6 @@ using autoplay_finger::Flat;
 using autoplay_finger::Lean;
 using autoplay_finger::ScreenMiddle;
 
-constexpr const char* kPrefix = "autoplay: ";
 
 // The zone of the VIP car waiting to be called, if the park offers one now.
 VIPTrigger* OfferedZone() {
@@ -61,8 +61,8 @@ platform::Vector3 ZoneCentre(VIPTrigger& zone) {
 }  // namespace
 
 void LoopAutoplayVip::Say(const std::string& line) {
-    if (report_) report_->push_back(kPrefix + line);
-    platform::Log::Info(kPrefix + line);
+    if (report_) report_->push_back(JourneyAutoplay::kReportPrefix + line);
+    platform::Log::Info(JourneyAutoplay::kReportPrefix + line);
 }
 
 bool LoopAutoplayVip::Step(platform::ManualInput& finger, float now, std::vector<std::string>& report) {
